@@ -1,0 +1,22 @@
+# Our own targets build with every common warning on, as errors.
+function(varnok_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
+endfunction()
+
+# A library of ours: sources, the project root as include base, warnings.
+function(varnok_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  varnok_warnings(${name})
+endfunction()
+
+# A GoogleTest program registered with CTest, one test per case.
+function(varnok_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} varnok_test_support GTest::gtest_main)
+  varnok_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "VARNOK_DATA=${PROJECT_SOURCE_DIR}/data")
+endfunction()

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class World;
+
+// A behaviour attached to a game object. Every hook is optional.
+class Component : public Object {
+public:
+    Component() = default;
+    // Copies made while cloning a template keep the settings, not the attachment.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // Named invokes run in scaled time; they are dropped with this component.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float repeatRate, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Called on a fresh copy after its whole hierarchy was cloned, so the copy
+    // can point its references at the copied objects.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+    // Start has run (it runs once, before the first Update).
+    bool started() const { return started_; }
+    bool awakened() const { return awakened_; }
+    int executionOrder() const { return executionOrder_; }
+    std::type_index type() const { return type_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class RoutineScheduler;
+
+    using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyed_ = false;
+    bool queuedForStart_ = false;
+    int executionOrder_ = 0;
+    std::uint64_t sequence_ = 0;
+    int routineCount_ = 0;
+    std::type_index type_ = typeid(Component);
+    CloneFn clone_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,644 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+namespace {
+
+World* currentWorld = nullptr;
+
+std::unordered_map<std::type_index, int>& ExecutionOrders() {
+    static std::unordered_map<std::type_index, int> orders;
+    return orders;
+}
+
+bool ByOrderThenSequence(const Component* a, const Component* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
+}  // namespace
+
+World::World() : previous_(currentWorld) {
+    currentWorld = this;
+    Time::Reset();
+}
+
+World::~World() {
+    DestroyEverything();
+    currentWorld = previous_;
+}
+
+World& World::Current() { return *currentWorld; }
+
+bool World::HasCurrent() { return currentWorld != nullptr; }
+
+void World::SetExecutionOrder(std::type_index type, int order) { ExecutionOrders()[type] = order; }
+
+int World::ExecutionOrderOf(std::type_index type) {
+    auto it = ExecutionOrders().find(type);
+    return it == ExecutionOrders().end() ? 0 : it->second;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(std::string name, int sceneHandle) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name), sceneHandle);
+    GameObject* object = owned.get();
+    auto& list = sceneHandle == kTemplateSceneHandle ? templates_ : objects_;
+    object->slot_ = list.size();
+    list.push_back(std::move(owned));
+    object->transform_ = object->AddComponent<Transform>();
+    return object;
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    GameObject* object = NewObject(std::move(name), parent ? parent->gameObject()->sceneHandle_ : activeSceneHandle_);
+    if (parent) {
+        object->transform_->parent_ = parent;
+        parent->children_.push_back(object->transform_);
+    }
+    RefreshActive(*object);
+    return object;
+}
+
+GameObject* World::CreateTemplate(std::string name) { return NewObject(std::move(name), kTemplateSceneHandle); }
+
+GameObject* World::CloneHierarchy(const GameObject& original, int sceneHandle, CloneMap& map,
+                                  std::vector<Component*>& copies) {
+    GameObject* copy = NewObject(original.name, sceneHandle);
+    copy->layer = original.layer;
+    copy->tag_ = original.tag_;
+    copy->activeSelf_ = original.activeSelf_;
+    const Transform& from = *original.transform_;
+    Transform& to = *copy->transform_;
+    to.localPosition_ = from.localPosition_;
+    to.localRotation_ = from.localRotation_;
+    to.localScale_ = from.localScale_;
+    map.Add(&original, copy);
+    map.Add(&from, &to);
+    for (const auto& component : original.components_) {
+        if (component.get() == original.transform_ || component->destroyed_) continue;
+        std::unique_ptr<Component> cloned = component->clone_(*component);
+        Component* raw = cloned.get();
+        copy->Attach(std::move(cloned), component->type_, component->clone_);
+        map.Add(component.get(), raw);
+        copies.push_back(raw);
+    }
+    for (Transform* child : from.children_) {
+        if (child->gameObject()->destroyed_) continue;
+        GameObject* childCopy = CloneHierarchy(*child->gameObject(), sceneHandle, map, copies);
+        childCopy->transform_->parent_ = &to;
+        to.children_.push_back(childCopy->transform_);
+    }
+    return copy;
+}
+
+GameObject* World::InstantiateImpl(const GameObject& original, Transform* parent, const Vector3* position,
+                                   const Quaternion* rotation) {
+    if (original.destroyed_) {
+        Log::Error("Instantiate: the object to copy has been destroyed");
+        return nullptr;
+    }
+    const int handle = parent ? parent->gameObject()->sceneHandle_ : activeSceneHandle_;
+    CloneMap map;
+    std::vector<Component*> copies;
+    GameObject* copy = CloneHierarchy(original, handle, map, copies);
+    for (Component* c : copies) c->RemapReferences(map);
+    if (parent) {
+        copy->transform_->parent_ = parent;
+        parent->children_.push_back(copy->transform_);
+    }
+    if (position) copy->transform_->SetPosition(*position);
+    if (rotation) copy->transform_->SetRotation(*rotation);
+    RefreshActive(*copy);
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    return InstantiateImpl(original, parent, nullptr, nullptr);
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+    return InstantiateImpl(original, parent, &position, &rotation);
+}
+
+void World::OnComponentAttached(Component& c) {
+    if (c.gameObject_->isTemplate()) return;
+    if (&c != c.gameObject_->transform_ && c.type_ != typeid(Transform)) pendingBehaviours_.push_back(&c);
+    if (!c.gameObject_->activeInHierarchy_) return;
+    if (loading_) {
+        deferredAwake_.push_back(Ref<Component>(&c));
+        return;
+    }
+    AwakeComponent(c);
+    if (!c.destroyed_) ActivateComponent(c);
+}
+
+void World::AwakeComponent(Component& c) {
+    if (c.awakened_ || c.destroyed_) return;
+    c.awakened_ = true;
+    c.Awake();
+}
+
+void World::ActivateComponent(Component& c) {
+    if (!c.awakened_ || c.destroyed_ || c.enableNotified_) return;
+    if (!c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
+    c.enableNotified_ = true;
+    if (!c.started_ && !c.queuedForStart_) {
+        c.queuedForStart_ = true;
+        pendingStart_.push_back(Ref<Component>(&c));
+    }
+    c.OnEnable();
+}
+
+void World::DeactivateComponent(Component& c) {
+    if (!c.enableNotified_) return;
+    c.enableNotified_ = false;
+    c.OnDisable();
+}
+
+void World::SetActive(GameObject& object, bool active) {
+    if (object.activeSelf_ == active || object.destroyed_) return;
+    object.activeSelf_ = active;
+    if (!object.isTemplate()) RefreshActive(object);
+}
+
+void World::CollectHierarchy(GameObject& root, std::vector<GameObject*>& out) const {
+    out.push_back(&root);
+    for (Transform* child : root.transform_->children_) CollectHierarchy(*child->gameObject(), out);
+}
+
+void World::RefreshActive(GameObject& root) {
+    if (root.isTemplate() || root.destroyed_) return;
+    struct Change {
+        Ref<GameObject> object;
+        bool active;
+    };
+    std::vector<Change> changes;
+    // Flags first, for the whole subtree, so hooks see a consistent hierarchy.
+    std::function<void(GameObject&, bool)> apply = [&](GameObject& o, bool parentActive) {
+        const bool now = parentActive && o.activeSelf_ && !o.destroyed_;
+        if (now != o.activeInHierarchy_) {
+            o.activeInHierarchy_ = now;
+            changes.push_back({Ref<GameObject>(&o), now});
+        }
+        for (Transform* child : o.transform_->children_) apply(*child->gameObject(), now);
+    };
+    Transform* parent = root.transform_->parent_;
+    apply(root, parent ? parent->gameObject()->activeInHierarchy_ : true);
+
+    for (const Change& change : changes) {
+        GameObject* o = change.object.get();
+        if (!o || o->destroyed_ || o->activeInHierarchy_ != change.active) continue;
+        for (auto& system : systems_) system->OnActiveChanged(*o, change.active);
+        // Hooks may add components; the index loop sees them, and the hooks
+        // below run at most once per component.
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.destroyed_) continue;
+            if (change.active) {
+                if (loading_ && !c.awakened_) {
+                    deferredAwake_.push_back(Ref<Component>(&c));
+                    continue;
+                }
+                AwakeComponent(c);
+                if (!c.destroyed_ && o->activeInHierarchy_) ActivateComponent(c);
+            } else {
+                DeactivateComponent(c);
+                routines_.StopAll(c);
+            }
+            if (o->destroyed_) break;
+        }
+    }
+}
+
+void World::SetSceneHandle(GameObject& root, int handle) {
+    root.sceneHandle_ = handle;
+    for (Transform* child : root.transform_->children_) SetSceneHandle(*child->gameObject(), handle);
+}
+
+bool World::Reparent(Transform& child, Transform* newParent, bool worldPositionStays) {
+    GameObject& object = *child.gameObject();
+    if (object.destroyed_) return false;
+    if (newParent == child.parent_) return true;
+    if (newParent && newParent->IsChildOf(&child)) {
+        Log::Error("SetParent: '" + object.name + "' cannot become a child of itself or of its own child");
+        return false;
+    }
+    if (newParent && newParent->gameObject()->isTemplate() != object.isTemplate()) {
+        Log::Error("SetParent: '" + object.name + "' cannot mix template and scene objects");
+        return false;
+    }
+    const Vector3 worldPosition = child.position();
+    const Quaternion worldRotation = child.rotation();
+    const Vector3 worldScale = child.lossyScale();
+    if (child.parent_) std::erase(child.parent_->children_, &child);
+    child.parent_ = newParent;
+    if (newParent) {
+        newParent->children_.push_back(&child);
+        SetSceneHandle(object, newParent->gameObject()->sceneHandle_);
+    }
+    if (worldPositionStays) {
+        child.SetPosition(worldPosition);
+        child.SetRotation(worldRotation);
+        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3(1.0f);
+        auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        child.localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                                    divide(worldScale.z, parentScale.z));
+    }
+    RefreshActive(object);
+    return true;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object || object->destroyed_ || object->isTemplate()) return;
+    if (object->transform_->parent_) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->name + "' has a parent");
+        return;
+    }
+    SetSceneHandle(*object, kSurviveLoadsSceneHandle);
+}
+
+void World::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyed_) return;
+    destroyQueue_.push_back({Ref<GameObject>(object), nullptr, time_ + std::max(0.0f, delay)});
+}
+
+void World::Destroy(Component* component, float delay) {
+    if (!component || component->destroyed_) return;
+    destroyQueue_.push_back({nullptr, Ref<Component>(component), time_ + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    std::vector<GameObject*> subtree;
+    CollectHierarchy(*object, subtree);
+    for (GameObject* o : subtree) o->destroyed_ = true;
+    if (!object->isTemplate()) {
+        for (GameObject* o : subtree) {
+            for (auto& c : o->components_) {
+                DeactivateComponent(*c);
+                routines_.StopAll(*c);
+            }
+        }
+        for (GameObject* o : subtree) {
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (c.awakened_ && !c.destroyed_) {
+                    c.destroyed_ = true;
+                    c.OnDestroy();
+                }
+                c.destroyed_ = true;
+            }
+        }
+        for (GameObject* o : subtree) {
+            for (auto& c : o->components_) {
+                for (auto& system : systems_) system->OnComponentDestroyed(*c);
+            }
+            for (auto& system : systems_) system->OnObjectDestroyed(*o);
+        }
+    }
+    if (Transform* parent = object->transform_->parent_) std::erase(parent->children_, object->transform_);
+    object->transform_->parent_ = nullptr;
+    for (GameObject* o : subtree) {
+        o->activeInHierarchy_ = false;
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            c->MarkDestroyed();
+        }
+        o->MarkDestroyed();
+        auto& list = o->isTemplate() ? templates_ : objects_;
+        graveyard_.push_back(std::move(list[o->slot_]));
+    }
+    graveyardDirty_ = true;
+}
+
+void World::DestroyImmediate(Component* component) {
+    if (!component || component->destroyed_) return;
+    GameObject& object = *component->gameObject_;
+    if (component == object.transform_) {
+        Log::Error("Can't destroy the Transform of '" + object.name + "'; destroy the object instead");
+        return;
+    }
+    DeactivateComponent(*component);
+    routines_.StopAll(*component);
+    const bool awakened = component->awakened_;
+    component->destroyed_ = true;
+    if (awakened) component->OnDestroy();
+    for (auto& system : systems_) system->OnComponentDestroyed(*component);
+    component->MarkDestroyed();
+    auto it = std::find_if(object.components_.begin(), object.components_.end(),
+                           [&](const auto& c) { return c.get() == component; });
+    if (it != object.components_.end()) {
+        componentGraveyard_.push_back(std::move(*it));
+        object.components_.erase(it);
+    }
+    graveyardDirty_ = true;
+}
+
+void World::ProcessDestroyQueue() {
+    std::vector<bool> done(destroyQueue_.size(), false);
+    // Destroying may queue more; those due now go in this same pass.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (destroyQueue_[i].due > time_) continue;
+        PendingDestroy entry = destroyQueue_[i];
+        destroyQueue_[i].due = -1.0;
+        if (GameObject* o = entry.object.get()) DestroyImmediate(o);
+        if (Component* c = entry.component.get()) DestroyImmediate(c);
+    }
+    std::erase_if(destroyQueue_, [](const PendingDestroy& e) { return e.due < 0.0 || (!e.object && !e.component); });
+}
+
+void World::FlushGraveyard() {
+    if (!graveyardDirty_ || dispatching_ > 0) return;
+    std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
+    std::erase_if(pendingBehaviours_, [](const Component* c) { return c->destroyed_; });
+    for (auto* list : {&objects_, &templates_}) {
+        std::erase(*list, nullptr);
+        for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->slot_ = i;
+    }
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    graveyardDirty_ = false;
+}
+
+void World::DestroyEverything() {
+    for (GameObject* o : LiveObjects()) {
+        if (!o->destroyed_ && !o->transform_->parent_) DestroyImmediate(o);
+    }
+    std::vector<GameObject*> templates;
+    for (auto& t : templates_) {
+        if (t && !t->destroyed_ && !t->transform_->parent_) templates.push_back(t.get());
+    }
+    for (GameObject* t : templates) DestroyImmediate(t);
+    FlushGraveyard();
+}
+
+// ---------------------------------------------------------------- finding
+
+std::vector<GameObject*> World::LiveObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_) {
+        if (o && !o->destroyed_) out.push_back(o.get());
+    }
+    return out;
+}
+
+std::vector<GameObject*> World::AllObjects() const { return LiveObjects(); }
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : LiveObjects()) {
+        if (!o->transform_->parent_) out.push_back(o);
+    }
+    return out;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    const std::size_t slash = name.find('/');
+    const std::string first = name.substr(0, slash);
+    for (GameObject* o : LiveObjects()) {
+        if (!o->activeInHierarchy_ || o->name != first) continue;
+        if (slash == std::string::npos) return o;
+        if (o->transform_->parent_) continue;
+        Transform* found = o->transform_->Find(name.substr(slash + 1));
+        if (found && found->gameObject()->activeInHierarchy_) return found->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (GameObject* o : LiveObjects()) {
+        if (o->activeInHierarchy_ && o->tag_ == tag) return o;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : LiveObjects()) {
+        if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- resources
+
+void World::RegisterTemplate(const std::string& name, GameObject* templateObject) {
+    registeredTemplates_[name] = Ref<GameObject>(templateObject);
+}
+
+GameObject* World::LoadTemplate(const std::string& name) {
+    auto it = registeredTemplates_.find(name);
+    if (it != registeredTemplates_.end()) {
+        if (GameObject* t = it->second.get()) return t;
+        registeredTemplates_.erase(it);
+    }
+    if (!templateLoader_) return nullptr;
+    GameObject* loaded = templateLoader_(*this, name);
+    if (loaded) registeredTemplates_[name] = Ref<GameObject>(loaded);
+    return loaded;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::RegisterScene(int index, SceneDefinition definition) { scenes_[index] = std::move(definition); }
+
+std::string World::activeSceneName() const {
+    auto it = scenes_.find(activeSceneIndex_);
+    return it == scenes_.end() ? std::string() : it->second.name;
+}
+
+void World::LoadScene(int index) { pendingLoad_ = index; }
+
+void World::LoadSceneImmediate(int index) {
+    if (inFrame_) {
+        LoadScene(index);
+        return;
+    }
+    DoLoadScene(index);
+    FlushGraveyard();
+}
+
+void World::DoLoadScene(int index) {
+    auto it = scenes_.find(index);
+    if (it == scenes_.end()) {
+        Log::Error("LoadScene: there is no scene with index " + std::to_string(index));
+        return;
+    }
+    for (GameObject* o : LiveObjects()) {
+        if (!o->destroyed_ && o->sceneHandle_ == activeSceneHandle_ && !o->transform_->parent_) DestroyImmediate(o);
+    }
+    activeSceneHandle_ = nextSceneHandle_++;
+    activeSceneIndex_ = index;
+    ++sceneLoadCount_;
+    // Every object of the scene exists before any of them wakes up.
+    loading_ = true;
+    const SceneDefinition definition = it->second;
+    definition.build(*this);
+    loading_ = false;
+    Log::Info("Loaded scene " + std::to_string(index) + " \"" + definition.name + "\"");
+    RunDeferredAwakes();
+}
+
+void World::RunDeferredAwakes() {
+    std::vector<Component*> batch;
+    for (const Ref<Component>& ref : deferredAwake_) {
+        if (Component* c = ref.get()) batch.push_back(c);
+    }
+    deferredAwake_.clear();
+    std::stable_sort(batch.begin(), batch.end(), ByOrderThenSequence);
+    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+    for (const Ref<Component>& ref : refs) {
+        Component* c = ref.get();
+        if (!c || !c->gameObject_->activeInHierarchy_) continue;
+        AwakeComponent(*c);
+        if (!c->destroyed_) ActivateComponent(*c);
+    }
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::RunPendingStarts() {
+    std::vector<Ref<Component>> waiting;
+    // Starts may create components that also start before this frame's updates.
+    for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingStart_);
+        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            if (!a || !b) return static_cast<bool>(a) && !b;
+            return ByOrderThenSequence(a.get(), b.get());
+        });
+        for (const Ref<Component>& ref : batch) {
+            Component* c = ref.get();
+            if (!c || c->started_) continue;
+            if (!c->isActiveAndEnabled()) {
+                waiting.push_back(ref);
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    pendingStart_.insert(pendingStart_.end(), waiting.begin(), waiting.end());
+}
+
+void World::MergePendingBehaviours() {
+    if (pendingBehaviours_.empty() || dispatching_ > 0) return;
+    std::erase_if(pendingBehaviours_, [](const Component* c) { return c->destroyed_; });
+    std::stable_sort(pendingBehaviours_.begin(), pendingBehaviours_.end(),
+                     [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); });
+    const auto middle = static_cast<std::ptrdiff_t>(behaviours_.size());
+    behaviours_.insert(behaviours_.end(), pendingBehaviours_.begin(), pendingBehaviours_.end());
+    pendingBehaviours_.clear();
+    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + middle, behaviours_.end(),
+                       [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); });
+}
+
+void World::Dispatch(void (Component::*hook)()) {
+    MergePendingBehaviours();
+    ++dispatching_;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        (c->*hook)();
+    }
+    --dispatching_;
+}
+
+void World::Step(float realDelta) {
+    inFrame_ = true;
+    ++Time::frameCount;
+    const double real = std::max(0.0f, realDelta);
+    unscaledTime_ += real;
+    Time::unscaledDeltaTime = static_cast<float>(real);
+    Time::unscaledTime = static_cast<float>(unscaledTime_);
+    const double scaled = std::min(real, static_cast<double>(Time::maximumDeltaTime)) *
+                          std::max(0.0, static_cast<double>(Time::timeScale));
+    time_ += scaled;
+    Time::deltaTime = static_cast<float>(scaled);
+    Time::time = static_cast<float>(time_);
+
+    for (auto& system : systems_) system->BeginFrame();
+    RunPendingStarts();
+
+    fixedAccumulator_ += scaled;
+    const double step = Time::fixedDeltaTime;
+    while (step > 0.0 && fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        fixedTime_ += step;
+        Time::fixedTime = static_cast<float>(fixedTime_);
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = static_cast<float>(step);
+        Time::time = static_cast<float>(fixedTime_);
+        Dispatch(&Component::FixedUpdate);
+        for (auto& system : systems_) system->FixedStep(static_cast<float>(step));
+        Time::inFixedTimeStep = false;
+        Time::deltaTime = static_cast<float>(scaled);
+        Time::time = static_cast<float>(time_);
+    }
+
+    Dispatch(&Component::Update);
+    routines_.Tick();
+    invokes_.Tick(time_);
+    for (auto& system : systems_) system->AfterInvokes();
+    Dispatch(&Component::LateUpdate);
+    ProcessDestroyQueue();
+    if (pendingLoad_ >= 0) {
+        const int index = pendingLoad_;
+        pendingLoad_ = -1;
+        DoLoadScene(index);
+    }
+    FlushGraveyard();
+    for (auto& system : systems_) system->EndFrame();
+    inFrame_ = false;
+}
+
+void World::ForEachSystem(const std::function<void(WorldSystem&)>& fn) {
+    for (auto& system : systems_) fn(*system);
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    for (GameObject* o : LiveObjects()) {
+        if (!o->activeInHierarchy_) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awakened_ && !c.destroyed_) c.OnApplicationPause(paused);
+        }
+    }
+}
+
+void World::NotifyApplicationQuit() {
+    for (GameObject* o : LiveObjects()) {
+        if (!o->activeInHierarchy_) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awakened_ && !c.destroyed_) c.OnApplicationQuit();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- free functions
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    return World::Current().Instantiate(original, parent);
+}
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return World::Current().Instantiate(original, position, rotation, parent);
+}
+void Destroy(GameObject* object, float delay) { World::Current().Destroy(object, delay); }
+void Destroy(Component* component, float delay) { World::Current().Destroy(component, delay); }
+void DestroyImmediate(GameObject* object) { World::Current().DestroyImmediate(object); }
+void DestroyImmediate(Component* component) { World::Current().DestroyImmediate(component); }
+void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+
+}  // namespace engine

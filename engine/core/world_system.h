@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// An engine module that takes part in the frame (input, physics, tweens,
+// rendering). The world owns its systems and calls them in frame order.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    // First thing in a frame: read input.
+    virtual void BeginFrame() {}
+    // After each round of FixedUpdate calls: step the simulation.
+    virtual void FixedStep(float /*dt*/) {}
+    // After routines and named invokes: advance tweens and delayed calls.
+    virtual void AfterInvokes() {}
+    // Last thing in a frame, after destruction and scene loads.
+    virtual void EndFrame() {}
+    // Before a component's memory goes; the object may be mid-destruction.
+    virtual void OnComponentDestroyed(Component& /*component*/) {}
+    virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+    // Every object (not a single component) that changes activeInHierarchy.
+    virtual void OnActiveChanged(GameObject& /*object*/, bool /*active*/) {}
+};
+
+}  // namespace engine
