@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+// The boot scene's only behaviour: hands over to the level scene.
+class StartScene : public engine::Component {
+public:
+    static constexpr int kLevelSceneIndex = 1;
+    void Start() override;
+};
