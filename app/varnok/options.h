@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnok {
+
+struct Options {
+    bool headless = false;
+    // Simulated seconds to run before quitting; none means until stopped.
+    std::optional<double> seconds;
+    std::optional<unsigned> seed;
+    std::string logFile;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace varnok
