@@ -53,6 +53,9 @@ GameObject* World::NewObject(std::string name, int sceneHandle) {
     object->slot_ = list.size();
     list.push_back(std::move(owned));
     object->transform_ = object->AddComponent<Transform>();
+    // A transform has no behaviour of its own: nothing to wake or start.
+    object->transform_->awakened_ = true;
+    object->transform_->started_ = true;
     return object;
 }
 
