@@ -1,0 +1,69 @@
+#include "app/varnok/script_player.h"
+
+#include <algorithm>
+
+namespace varnok {
+
+void ScriptPlayer::Continue(double now) {
+    switch (gesture_) {
+        case Gesture::None: return;
+        case Gesture::TapDown: {
+            const auto point = ScriptHost::Point{current_.fromX, current_.fromY};
+            host_.Finger(false, point);
+            gesture_ = Gesture::None;
+            return;
+        }
+        case Gesture::Drag: {
+            const double f = current_.seconds <= 0 ? 1.0 : std::clamp((now - gestureStart_) / current_.seconds, 0.0, 1.0);
+            const auto point = ScriptHost::Point{current_.fromX + static_cast<float>(f) * (current_.toX - current_.fromX),
+                                                 current_.fromY + static_cast<float>(f) * (current_.toY - current_.fromY)};
+            host_.Finger(true, point);
+            if (f < 1.0) return;
+            host_.Finger(false, point);
+            gesture_ = Gesture::None;
+            return;
+        }
+    }
+}
+
+void ScriptPlayer::Begin(const ScriptAction& action, double now) {
+    switch (action.kind) {
+        case ScriptAction::Kind::Tap:
+            if (auto point = host_.TapPoint(action.target)) {
+                current_ = action;
+                current_.fromX = point->x;
+                current_.fromY = point->y;
+                host_.Finger(true, *point);
+                gesture_ = Gesture::TapDown;
+            }
+            break;
+        case ScriptAction::Kind::Drag:
+            current_ = action;
+            gestureStart_ = now;
+            host_.Finger(true, {action.fromX, action.fromY});
+            gesture_ = Gesture::Drag;
+            break;
+        case ScriptAction::Kind::Call: host_.Call(action); break;
+        case ScriptAction::Kind::App: host_.App(action.target); break;
+        case ScriptAction::Kind::Shot: host_.Shot(action.target); break;
+        case ScriptAction::Kind::Dump: host_.Dump(action.target); break;
+    }
+}
+
+void ScriptPlayer::Tick(double now) {
+    // A finger can only do one thing at a time: the next gesture waits until
+    // the current one has let go. Other actions run beside it.
+    // The finger also rests for the frame on which it let go, so an up and the
+    // next down never fall into the same frame.
+    const bool fingerUsed = gesture_ != Gesture::None;
+    Continue(now);
+    while (next_ < actions_.size() && actions_[next_].time <= now + 1e-9) {
+        const ScriptAction& action = actions_[next_];
+        const bool isGesture = action.kind == ScriptAction::Kind::Tap || action.kind == ScriptAction::Kind::Drag;
+        if (isGesture && (fingerUsed || gesture_ != Gesture::None)) break;
+        ++next_;
+        Begin(action, now);
+    }
+}
+
+}  // namespace varnok
