@@ -1,0 +1,223 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+
+Animator::ClipEventHandler& EventHandler() {
+    static Animator::ClipEventHandler handler;
+    return handler;
+}
+
+const char* TypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Int: return "int";
+        case AnimatorParameterType::Bool: return "bool";
+        case AnimatorParameterType::Trigger: return "trigger";
+    }
+    return "int";
+}
+
+}  // namespace
+
+void Animator::SetClipEventHandler(ClipEventHandler handler) { EventHandler() = std::move(handler); }
+
+void Animator::OnEnable() { gameObject()->world().GetSystem<AnimationSystem>().Add(*this); }
+
+void Animator::OnDisable() { gameObject()->world().GetSystem<AnimationSystem>().Remove(*this); }
+
+void Animator::Warn(const std::string& key, const std::string& line) {
+    if (warned_.insert(key).second) Log::Warning(line);
+}
+
+void Animator::UseController(std::shared_ptr<const AnimatorController> loaded) {
+    loaded_ = std::move(loaded);
+    loadTried_ = true;
+    values_.clear();
+    state_ = -1;
+    EnsureController();
+}
+
+bool Animator::EnsureController() {
+    if (!loadTried_) {
+        loadTried_ = true;
+        if (!controller.empty()) loaded_ = AnimatorController::Load(controller);
+    }
+    if (!loaded_) {
+        Warn("#controller", "Animator on '" + (gameObject() ? gameObject()->name : std::string()) +
+                                "' has no usable controller '" + controller + "'");
+        return false;
+    }
+    if (state_ < 0) {
+        for (const AnimatorParameter& p : loaded_->parameters) values_.push_back(p.defaultValue);
+        Enter(loaded_->defaultState, 0.0f);
+    }
+    return true;
+}
+
+int Animator::Parameter(const std::string& name, AnimatorParameterType type, const char* what) {
+    if (!EnsureController()) return -1;
+    const int index = loaded_->FindParameter(name);
+    const std::string owner = gameObject() ? gameObject()->name : std::string();
+    if (index < 0) {
+        Warn("?" + name, "Animator on '" + owner + "': " + what + " of unknown parameter '" + name + "'");
+        return -1;
+    }
+    if (loaded_->parameters[static_cast<std::size_t>(index)].type != type) {
+        Warn("!" + name, "Animator on '" + owner + "': parameter '" + name + "' is not a " + TypeName(type));
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    const int i = Parameter(name, AnimatorParameterType::Int, "SetInteger");
+    if (i >= 0) values_[static_cast<std::size_t>(i)] = value;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    const int i = Parameter(name, AnimatorParameterType::Bool, "SetBool");
+    if (i >= 0) values_[static_cast<std::size_t>(i)] = value ? 1 : 0;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    const int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger");
+    if (i >= 0) values_[static_cast<std::size_t>(i)] = 1;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    const int i = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger");
+    if (i >= 0) values_[static_cast<std::size_t>(i)] = 0;
+}
+
+int Animator::GetInteger(const std::string& name) {
+    const int i = Parameter(name, AnimatorParameterType::Int, "GetInteger");
+    return i >= 0 ? values_[static_cast<std::size_t>(i)] : 0;
+}
+
+bool Animator::GetBool(const std::string& name) {
+    const int i = Parameter(name, AnimatorParameterType::Bool, "GetBool");
+    return i >= 0 && values_[static_cast<std::size_t>(i)] != 0;
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+    if (!EnsureController()) return;
+    const int index = loaded_->FindState(state);
+    if (index < 0) {
+        Warn("@" + state, "Animator on '" + gameObject()->name + "': Play of unknown state '" + state + "'");
+        return;
+    }
+    Enter(index, normalizedTime);
+}
+
+std::string Animator::currentStateName() const {
+    return loaded_ && state_ >= 0 ? loaded_->states[static_cast<std::size_t>(state_)].name : std::string();
+}
+
+std::string Animator::currentPose() const {
+    return loaded_ && state_ >= 0 ? loaded_->states[static_cast<std::size_t>(state_)].pose : std::string();
+}
+
+void Animator::Enter(int state, float normalizedTime) {
+    state_ = state;
+    time_ = normalizedTime;
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+    const int v = values_[static_cast<std::size_t>(c.parameter)];
+    switch (c.mode) {
+        case ConditionMode::Equals: return v == c.value;
+        case ConditionMode::NotEquals: return v != c.value;
+        case ConditionMode::Greater: return v > c.value;
+        case ConditionMode::Less: return v < c.value;
+        case ConditionMode::If:
+        case ConditionMode::Trigger: return v != 0;
+        case ConditionMode::IfNot: return v == 0;
+    }
+    return false;
+}
+
+void Animator::FireEvents(float from, float to) {
+    const AnimatorState& state = loaded_->states[static_cast<std::size_t>(state_)];
+    if (state.events.empty() || to <= from) return;
+    // Work on a copy: an event may switch state or replace the controller.
+    const std::vector<AnimationEventSpec> events = state.events;
+    const std::shared_ptr<const AnimatorController> keep = loaded_;
+    Ref<Animator> self(this);
+    // Each pass through the clip fires each event once, in time order.
+    const int firstPass = static_cast<int>(std::floor(from));
+    const int lastPass = state.loop ? static_cast<int>(std::floor(to)) : 0;
+    for (int pass = firstPass; pass <= lastPass; ++pass) {
+        for (const AnimationEventSpec& e : events) {
+            const float at = static_cast<float>(pass) + e.time;
+            const bool reached = state.loop ? (at >= from && at < to) : (at >= from && (at < to || (to >= 1.0f && at <= 1.0f)));
+            if (!reached) continue;
+            const int receivers = EventHandler() ? EventHandler()(*gameObject(), e.method) : 0;
+            if (!self || !gameObject()->activeInHierarchy()) return;
+            if (receivers == 0) {
+                Warn("#" + e.method, "Animation event '" + e.method + "' of clip '" + state.clip + "' on '" +
+                                         gameObject()->name + "' has no receiver");
+            }
+        }
+    }
+}
+
+void Animator::Advance(float dt) {
+    if (!EnsureController()) return;
+    // Transitions from any state win over those of the current state; the
+    // first that holds is taken, at most one per step.
+    const AnimatorTransition* taken = nullptr;
+    for (const bool fromAny : {true, false}) {
+        for (const AnimatorTransition& t : loaded_->transitions) {
+            if (fromAny ? (t.from != -1 || t.to == state_) : t.from != state_) continue;
+            if (t.exitTime && time_ < *t.exitTime) continue;
+            if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                             [&](const AnimatorCondition& c) { return Holds(c); }))
+                continue;
+            taken = &t;
+            break;
+        }
+        if (taken) break;
+    }
+    if (taken) {
+        for (const AnimatorCondition& c : taken->conditions) {
+            if (c.mode == ConditionMode::Trigger) values_[static_cast<std::size_t>(c.parameter)] = 0;
+        }
+        Enter(taken->to, 0.0f);
+    }
+    const AnimatorState& state = loaded_->states[static_cast<std::size_t>(state_)];
+    const float from = time_;
+    float to = from + dt * speed / state.length;
+    if (!state.loop) to = std::min(to, 1.0f);
+    time_ = to;
+    FireEvents(from, to);
+}
+
+void AnimationSystem::Add(Animator& animator) {
+    Remove(animator);
+    animators_.push_back(Ref<Animator>(&animator));
+}
+
+void AnimationSystem::Remove(Animator& animator) {
+    std::erase_if(animators_, [&](const Ref<Animator>& a) { return !a || a.get() == &animator; });
+}
+
+void AnimationSystem::AfterInvokes() {
+    // Animators enabled during this pass start next frame.
+    const std::vector<Ref<Animator>> current = animators_;
+    for (const Ref<Animator>& ref : current) {
+        Animator* a = ref.get();
+        if (a && a->isActiveAndEnabled()) a->Advance(Time::deltaTime);
+    }
+    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+}
+
+}  // namespace engine
