@@ -1,0 +1,53 @@
+#include "engine/prefs/player_prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/prefs/prefs_file.h"
+
+namespace engine {
+
+std::unique_ptr<PrefsStore>& PlayerPrefs::Current() {
+    static std::unique_ptr<PrefsStore> store;
+    return store;
+}
+
+PrefsStore& PlayerPrefs::Store() {
+    std::unique_ptr<PrefsStore>& store = Current();
+    if (!store) store = PrefsStore::OpenInMemory();
+    return *store;
+}
+
+void PlayerPrefs::Open(const std::string& path) {
+    Close();
+    std::string file = path.empty() ? DefaultPrefsPath() : path;
+    if (file.empty()) {
+        Log::Error("Preferences store: neither XDG_DATA_HOME nor HOME is set; keeping preferences in memory for this run");
+        Current() = PrefsStore::OpenInMemory();
+        return;
+    }
+    Current() = PrefsStore::Open(file);
+}
+
+void PlayerPrefs::Close() {
+    std::unique_ptr<PrefsStore>& store = Current();
+    if (!store) return;
+    store->Save();
+    store.reset();
+}
+
+const std::string& PlayerPrefs::Path() { return Store().path(); }
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::Save() { Store().Save(); }
+std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
+
+}  // namespace engine

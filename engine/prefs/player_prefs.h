@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prefs/prefs_store.h"
+
+namespace engine {
+
+// The preferences store as game code sees it: static calls on the store the
+// app opened. Until one is opened (tests, tools) a private in-memory store
+// serves, so every call works at any time.
+class PlayerPrefs {
+public:
+    // Opens the store file at `path` (DefaultPrefsPath() when empty), closing
+    // the one in use first.
+    static void Open(const std::string& path = {});
+    // Saves and closes the open store; the next call starts a fresh in-memory one.
+    static void Close();
+    // The file in use; empty when the store lives in memory.
+    static const std::string& Path();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();
+    // Every key, in the order the keys were first set.
+    static std::vector<std::string> Keys();
+
+private:
+    static PrefsStore& Store();
+    static std::unique_ptr<PrefsStore>& Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Key -> int, float or text, kept in one SQLite file. Each value keeps the type
+// it was last set with; reading a missing key, or a key of another type,
+// gives the fallback. Every set is committed before it returns.
+//
+// Layout: table prefs(key TEXT PRIMARY KEY NOT NULL, value), the value's SQLite
+// type being its kind (INTEGER int, REAL float, TEXT string).
+class PrefsStore {
+public:
+    // Opens the store at `path`, creating it and its folder when missing. A
+    // file that cannot be opened or fails the integrity check is moved aside
+    // (see MovePrefsFileAside) and a fresh store takes its place; if even that
+    // fails the store lives in memory for this run. Either way one error line
+    // says what happened. Never returns null.
+    static std::unique_ptr<PrefsStore> Open(const std::string& path);
+    // A private store that lasts as long as the object (tests, tools).
+    static std::unique_ptr<PrefsStore> OpenInMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Copies every committed set into the database file itself and syncs it,
+    // so the values also survive a power loss.
+    void Save();
+
+    // Every key, in the order the keys were first set.
+    std::vector<std::string> Keys() const;
+
+    // The file in use; empty when the store lives in memory.
+    const std::string& path() const { return path_; }
+
+private:
+    struct Impl;
+    PrefsStore(std::unique_ptr<Impl> impl, std::string path);
+
+    std::unique_ptr<Impl> impl_;
+    std::string path_;
+};
+
+}  // namespace engine

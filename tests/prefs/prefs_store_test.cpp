@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/prefs_store.h"
+#include "tests/prefs/prefs_test_support.h"
+
+using engine::PrefsStore;
+using prefs_testing::TempDir;
+
+namespace {
+
+// Runs raw SQL on a store file, as another tool would.
+void RawExec(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Every row as "key|type|value", in table order.
+std::vector<std::string> RawRows(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM prefs", -1, &statement, nullptr),
+              SQLITE_OK);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        std::string row;
+        for (int c = 0; c < 3; ++c) {
+            if (c) row += '|';
+            row += reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+class PrefsStoreTest : public ::testing::Test {
+protected:
+    void Reopen() {
+        store.reset();
+        store = PrefsStore::Open(file);
+    }
+
+    prefs_testing::LogCapture log;
+    TempDir dir;
+    std::string file = dir.File("prefs.db");
+    std::unique_ptr<PrefsStore> store = PrefsStore::Open(file);
+};
+
+}  // namespace
+
+TEST_F(PrefsStoreTest, EachValueKeepsItsTypeAcrossReopenAndOtherTypesReadAsTheFallback) {
+    store->SetInt("int", 42);
+    store->SetFloat("float", 0.5f);
+    store->SetString("numeric text", "12");  // must stay text, not become a number
+    store->SetString("empty text", "");
+    store->SetInt("int then text", 7);
+    store->SetString("int then text", "seven");
+    Reopen();
+
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        std::string asString;
+    };
+    const Case cases[] = {
+        {"int", 42, 0.0f, ""},
+        {"float", 0, 0.5f, ""},
+        {"numeric text", 0, 0.0f, "12"},
+        {"empty text", 0, 0.0f, ""},
+        {"int then text", 0, 0.0f, "seven"},
+        {"missing", 0, 0.0f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key), c.asInt);
+        EXPECT_EQ(store->GetFloat(c.key), c.asFloat);
+        EXPECT_EQ(store->GetString(c.key), c.asString);
+    }
+    // Explicit fallbacks apply to wrong types as well as to missing keys.
+    EXPECT_EQ(store->GetInt("float", -1), -1);
+    EXPECT_EQ(store->GetFloat("int", 2.5f), 2.5f);
+    EXPECT_EQ(store->GetString("int", "none"), "none");
+    EXPECT_EQ(store->GetInt("missing", 9), 9);
+    EXPECT_EQ(store->GetString("empty text", "none"), "");
+    EXPECT_TRUE(store->HasKey("empty text"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PrefsStoreTest, ExtremeValuesAndOddKeysRoundTrip) {
+    const std::string withNul("a\0b", 3);
+    const std::string hostile = "x'); DROP TABLE prefs; --";
+    store->SetInt("max", INT_MAX);
+    store->SetInt("min", INT_MIN);
+    store->SetFloat("tiny", 1e-38f);
+    store->SetFloat("huge", -3.4e38f);
+    store->SetString("nul", withNul);
+    store->SetString("unicode ключ ✓", "значение ✓");
+    store->SetInt("", 5);
+    store->SetInt(hostile, 1);
+    store->SetString("quote\"key", hostile);
+    Reopen();
+
+    EXPECT_EQ(store->GetInt("max"), INT_MAX);
+    EXPECT_EQ(store->GetInt("min"), INT_MIN);
+    EXPECT_EQ(store->GetFloat("tiny"), 1e-38f);
+    EXPECT_EQ(store->GetFloat("huge"), -3.4e38f);
+    EXPECT_EQ(store->GetString("nul"), withNul);
+    EXPECT_EQ(store->GetString("unicode ключ ✓"), "значение ✓");
+    EXPECT_EQ(store->GetInt(""), 5);
+    EXPECT_EQ(store->GetInt(hostile), 1);
+    EXPECT_EQ(store->GetString("quote\"key"), hostile);
+    EXPECT_EQ(store->Keys().size(), 9u);
+
+    store->DeleteKey(hostile);
+    EXPECT_FALSE(store->HasKey(hostile));
+    EXPECT_EQ(store->Keys().size(), 8u);
+}
+
+TEST_F(PrefsStoreTest, KeysKeepFirstSetOrderAndDeletesRemoveOnlyWhatTheyName) {
+    store->SetInt("b", 1);
+    store->SetInt("a", 2);
+    store->SetFloat("c", 3.0f);
+    store->SetInt("b", 4);  // overwriting keeps the place
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"b", "a", "c"}));
+
+    store->DeleteKey("a");
+    store->DeleteKey("never set");
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"b", "c"}));
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("b"), 4);
+
+    store->DeleteAll();
+    EXPECT_TRUE(store->Keys().empty());
+    EXPECT_FALSE(store->HasKey("b"));
+    store->SetInt("a", 1);
+    Reopen();
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(PrefsStoreTest, TableIsReadableByOtherToolsAndTheirOutOfRangeValuesReadAsTheFallback) {
+    store->SetInt("coin", 0);
+    store->SetFloat("sound", 1.0f);
+    store->SetString("timeReward", "2024-05-01");
+    store.reset();
+    EXPECT_EQ(RawRows(file),
+              (std::vector<std::string>{"coin|integer|0", "sound|real|1.0", "timeReward|text|2024-05-01"}));
+
+    RawExec(file, "INSERT INTO prefs(key, value) VALUES('big', 4294967296), ('blob', x'01')");
+    Reopen();
+    EXPECT_EQ(store->GetInt("big", -1), -1);
+    EXPECT_EQ(store->GetString("blob", "none"), "none");
+    EXPECT_TRUE(store->HasKey("blob"));
+}
+
+TEST_F(PrefsStoreTest, SaveMovesEveryValueIntoTheMainFile) {
+    for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+    store->Save();
+    EXPECT_EQ(std::filesystem::file_size(file + "-wal"), 0u);
+
+    // The main file alone, without its log, already holds everything.
+    const std::string copy = dir.File("copy.db");
+    std::filesystem::copy_file(file, copy);
+    auto copied = PrefsStore::Open(copy);
+    EXPECT_EQ(copied->GetInt("k49"), 49);
+    EXPECT_EQ(copied->Keys().size(), 50u);
+}
+
+TEST(PrefsStoreMemoryTest, InMemoryStoresArePrivateAndHaveNoFile) {
+    auto a = PrefsStore::OpenInMemory();
+    auto b = PrefsStore::OpenInMemory();
+    a->SetInt("k", 1);
+    a->Save();
+    EXPECT_EQ(a->GetInt("k"), 1);
+    EXPECT_FALSE(b->HasKey("k"));
+    EXPECT_TRUE(a->path().empty());
+}
