@@ -40,7 +40,8 @@ int CountSpawned(Prefab* prefab) {
 }
 
 template <class Prefab, class... Args>
-auto GetPooled(Prefab* prefab, Args&&... args) -> decltype(PoolManager::GetPooled(prefab, std::forward<Args>(args)...)) {
+auto GetPooled(Prefab* prefab, Args&&... args)
+    -> decltype(PoolManager::GetPooled(prefab, std::forward<Args>(args)...)) {
     return PoolManager::GetPooled(prefab, std::forward<Args>(args)...);
 }
 

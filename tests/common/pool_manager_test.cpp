@@ -1,3 +1,5 @@
+#include "common/pool_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "common/object_pool_extensions.h"
-#include "common/pool_manager.h"
 #include "engine/core/world.h"
 #include "tests/support/test_world.h"
 
@@ -172,7 +173,8 @@ TEST_F(PoolTest, EverySpawnFormPlacesLocallyUnderTheParentOnEveryPath) {
         Quaternion rotation;
     };
     const std::vector<Form> forms = {
-        {"parent, position, rotation", [&](GameObject* t) { return PoolManager::Spawn(t, parent, p, r); }, parent, p, r},
+        {"parent, position, rotation", [&](GameObject* t) { return PoolManager::Spawn(t, parent, p, r); }, parent, p,
+         r},
         {"position, rotation", [&](GameObject* t) { return PoolManager::Spawn(t, p, r); }, nullptr, p, r},
         {"parent, position", [&](GameObject* t) { return PoolManager::Spawn(t, parent, p); }, parent, p, id},
         {"position", [&](GameObject* t) { return PoolManager::Spawn(t, p); }, nullptr, p, id},

@@ -1,10 +1,11 @@
+#include "common/singleton.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/singleton.h"
 #include "common/singleton_bind.h"
 #include "common/singleton_free.h"
 #include "common/singleton_resources.h"
@@ -145,11 +146,13 @@ TEST_F(SingletonTest, LaterDuplicateIsDestroyedAtOnceAndTheFirstStaysInUse) {
     Load(2, [&](World& w) { second = PlaceIn<AliveService>(w, "Ads"); });
     EXPECT_TRUE(second.wasSet());
     EXPECT_FALSE(second);
-    EXPECT_TRUE(Logged(LogKind::Warning, "[MonoSingleton] Class common_test::AliveService is initialized multiple times"));
+    EXPECT_TRUE(
+        Logged(LogKind::Warning, "[MonoSingleton] Class common_test::AliveService is initialized multiple times"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->awakes, 1);
     EXPECT_EQ(AliveService::Instance(), first.get());
-    EXPECT_FALSE(Logged(LogKind::Error, "[Singleton] Class common_test::AliveService must be added to scene before run!"));
+    EXPECT_FALSE(
+        Logged(LogKind::Error, "[Singleton] Class common_test::AliveService must be added to scene before run!"));
 }
 
 TEST_F(SingletonTest, FreeInstanceIsMadeOnItsOwnObjectAndRemadeAfterItIsDestroyed) {

@@ -58,7 +58,8 @@ TEST_P(StartupPoolModeTest, PoolsAreCreatedWhenTheModeSays) {
     EXPECT_EQ(PoolManager::CountPooled(spark), c.createdByFirstFrame ? 1 : 0);
 
     EXPECT_EQ(PoolManager::Instance()->gameObject(), placed[0].get());
-    EXPECT_FALSE(Logged(LogKind::Warning, "[Singleton] Class GameCommon::PoolManager not found! Create empty instance"));
+    EXPECT_FALSE(
+        Logged(LogKind::Warning, "[Singleton] Class GameCommon::PoolManager not found! Create empty instance"));
     world.LoadSceneImmediate(0);
     ASSERT_TRUE(placed[0]) << "the manager survives scene loads";
     EXPECT_EQ(PoolManager::CountPooled(coin), c.createdByFirstFrame ? 2 : 0);
@@ -112,5 +113,6 @@ TEST_F(StartupPoolTest, LaterManagerIsDestroyedAtOnceAndOnlyHandsOverItsList) {
         EXPECT_EQ(shared->startupPools.size(), c.sharedPoolsAfter);
         scene += 2;
     }
-    EXPECT_FALSE(Logged(LogKind::Warning, "[MonoSingleton] Class GameCommon::PoolManager is initialized multiple times"));
+    EXPECT_FALSE(
+        Logged(LogKind::Warning, "[MonoSingleton] Class GameCommon::PoolManager is initialized multiple times"));
 }
