@@ -18,11 +18,11 @@ TweenHandle Start(const TweenTarget& target, Args&&... args) {
     return target.world().GetSystem<TweenSystem>().Add(std::make_shared<T>(std::forward<Args>(args)...));
 }
 
-TweenHandle Vector(Transform& transform, TransformVector property, const Vector3& end, float duration) {
+TweenHandle VectorTo(Transform& transform, TransformVector property, const Vector3& end, float duration) {
     return Start<VectorTween>(transform, transform, property, end, duration);
 }
 
-TweenHandle Axis(Transform& transform, TransformVector property, int axis, float end, float duration) {
+TweenHandle AxisTo(Transform& transform, TransformVector property, int axis, float end, float duration) {
     Vector3 target = ReadVector(transform, property);
     target[axis] = end;
     return Start<VectorTween>(transform, transform, property, target, duration, axis);
@@ -31,19 +31,19 @@ TweenHandle Axis(Transform& transform, TransformVector property, int axis, float
 }  // namespace
 
 TweenHandle Move(Transform& transform, const Vector3& end, float duration) {
-    return Vector(transform, TransformVector::Position, end, duration);
+    return VectorTo(transform, TransformVector::Position, end, duration);
 }
 TweenHandle MoveLocal(Transform& transform, const Vector3& end, float duration) {
-    return Vector(transform, TransformVector::LocalPosition, end, duration);
+    return VectorTo(transform, TransformVector::LocalPosition, end, duration);
 }
 TweenHandle MoveX(Transform& transform, float end, float duration) {
-    return Axis(transform, TransformVector::Position, 0, end, duration);
+    return AxisTo(transform, TransformVector::Position, 0, end, duration);
 }
 TweenHandle MoveY(Transform& transform, float end, float duration) {
-    return Axis(transform, TransformVector::Position, 1, end, duration);
+    return AxisTo(transform, TransformVector::Position, 1, end, duration);
 }
 TweenHandle MoveZ(Transform& transform, float end, float duration) {
-    return Axis(transform, TransformVector::Position, 2, end, duration);
+    return AxisTo(transform, TransformVector::Position, 2, end, duration);
 }
 
 TweenHandle Rotate(Transform& transform, const Vector3& eulerDegrees, float duration) {
@@ -63,16 +63,16 @@ TweenHandle LookAt(Transform& transform, const Vector3& point, float duration) {
 }
 
 TweenHandle Scale(Transform& transform, const Vector3& end, float duration) {
-    return Vector(transform, TransformVector::LocalScale, end, duration);
+    return VectorTo(transform, TransformVector::LocalScale, end, duration);
 }
 TweenHandle ScaleX(Transform& transform, float end, float duration) {
-    return Axis(transform, TransformVector::LocalScale, 0, end, duration);
+    return AxisTo(transform, TransformVector::LocalScale, 0, end, duration);
 }
 TweenHandle ScaleY(Transform& transform, float end, float duration) {
-    return Axis(transform, TransformVector::LocalScale, 1, end, duration);
+    return AxisTo(transform, TransformVector::LocalScale, 1, end, duration);
 }
 TweenHandle ScaleZ(Transform& transform, float end, float duration) {
-    return Axis(transform, TransformVector::LocalScale, 2, end, duration);
+    return AxisTo(transform, TransformVector::LocalScale, 2, end, duration);
 }
 
 TweenHandle Jump(Transform& transform, const Vector3& end, float height, int jumps, float duration) {
