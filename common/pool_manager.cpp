@@ -49,9 +49,9 @@ void PoolManager::CreatePool(GameObject* prefab, int initialPoolSize) {
     if (!prefab) return;
     auto [entry, created] = manager.pooledObjects.try_emplace(prefab->GetInstanceID());
     if (!created || initialPoolSize < 1) return;
+    IdleList& idle = entry->second;
     const bool active = prefab->activeSelf();
     prefab->SetActive(false);
-    IdleList& idle = entry->second;
     while (static_cast<int>(idle.size()) < initialPoolSize) {
         GameObject* obj = engine::Instantiate(*prefab);
         if (!obj) break;
