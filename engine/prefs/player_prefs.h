@@ -32,7 +32,7 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
-    // Every key, in the order the keys were first set.
+    // Every key, sorted bytewise.
     static std::vector<std::string> Keys();
 
 private:

@@ -25,7 +25,15 @@ namespace {
 constexpr const char* kSetupSql =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+
+// One game process owns its store. Holding the file lock for the whole run
+// keeps the log's index in private memory instead of a shared -shm file, which
+// makes a read several times cheaper (the game reads the store on every
+// getter), and a second copy of the game gets "busy" instead of interleaving
+// its writes. Other tools read the file once the game has closed it. It has to
+// be set before the first read.
+constexpr const char* kLockingSql = "PRAGMA locking_mode=EXCLUSIVE;";
 
 // Waiting this long for another connection's lock covers a checkpoint in
 // progress; a store that stays locked is in use by another process.
@@ -50,6 +58,7 @@ struct PrefsStore::Impl {
         // Closing normally checkpoints the log into the main file and deletes
         // it; a store that turns out to be damaged must be kept as it was.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        db.Exec(kLockingSql);
         std::string check = db.QueryText("PRAGMA quick_check(2)");
         if (!db.ok()) return false;
         if (check != "ok") {
@@ -63,7 +72,7 @@ struct PrefsStore::Impl {
         has = db.Prepare("SELECT 1 FROM prefs WHERE key = ?1");
         remove = db.Prepare("DELETE FROM prefs WHERE key = ?1");
         removeAll = db.Prepare("DELETE FROM prefs");
-        keys = db.Prepare("SELECT key FROM prefs ORDER BY rowid");
+        keys = db.Prepare("SELECT key FROM prefs ORDER BY key");
         if (!db.ok()) return false;
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return true;

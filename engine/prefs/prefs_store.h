@@ -11,8 +11,9 @@ namespace engine {
 // it was last set with; reading a missing key, or a key of another type,
 // gives the fallback. Every set is committed before it returns.
 //
-// Layout: table prefs(key TEXT PRIMARY KEY NOT NULL, value), the value's SQLite
-// type being its kind (INTEGER int, REAL float, TEXT string).
+// Layout: table prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID, the
+// value's SQLite type being its kind (INTEGER int, REAL float, TEXT string).
+// The file stays locked while the store is open.
 class PrefsStore {
 public:
     // Opens the store at `path`, creating it and its folder when missing. A
@@ -41,7 +42,7 @@ public:
     // so the values also survive a power loss.
     void Save();
 
-    // Every key, in the order the keys were first set.
+    // Every key, sorted bytewise.
     std::vector<std::string> Keys() const;
 
     // The file in use; empty when the store lives in memory.

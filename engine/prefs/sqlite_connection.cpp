@@ -3,7 +3,7 @@
 namespace engine {
 
 SqliteStatement::Binding& SqliteStatement::Binding::Text(std::string_view text) {
-    sqlite3_bind_text64(statement_, next_++, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_text64(statement_, next_++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     return *this;
 }
 

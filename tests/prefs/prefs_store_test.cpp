@@ -131,12 +131,12 @@ TEST_F(PrefsStoreTest, ExtremeValuesAndOddKeysRoundTrip) {
     EXPECT_EQ(store->Keys().size(), 8u);
 }
 
-TEST_F(PrefsStoreTest, KeysKeepFirstSetOrderAndDeletesRemoveOnlyWhatTheyName) {
+TEST_F(PrefsStoreTest, DeletesRemoveOnlyWhatTheyNameAndTheStoreGoesOnAfterDeleteAll) {
     store->SetInt("b", 1);
     store->SetInt("a", 2);
     store->SetFloat("c", 3.0f);
-    store->SetInt("b", 4);  // overwriting keeps the place
-    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"b", "a", "c"}));
+    store->SetInt("b", 4);
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"a", "b", "c"}));
 
     store->DeleteKey("a");
     store->DeleteKey("never set");
