@@ -112,6 +112,7 @@ GameObject* World::InstantiateImpl(const GameObject& original, Transform* parent
     std::vector<Component*> copies;
     GameObject* copy = CloneHierarchy(original, handle, map, copies);
     for (Component* c : copies) c->RemapReferences(map);
+    for (auto& system : systems_) system->OnHierarchyCloned(map, copies);
     if (parent) {
         copy->transform_->parent_ = parent;
         parent->children_.push_back(copy->transform_);

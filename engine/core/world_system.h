@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
+class CloneMap;
 class Component;
 class GameObject;
 
@@ -23,6 +26,9 @@ public:
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
     // Every object (not a single component) that changes activeInHierarchy.
     virtual void OnActiveChanged(GameObject& /*object*/, bool /*active*/) {}
+    // A hierarchy was just copied (before any of the copies wakes up):
+    // `copies` are the new components, `map` leads from originals to copies.
+    virtual void OnHierarchyCloned(const CloneMap& /*map*/, const std::vector<Component*>& /*copies*/) {}
 };
 
 }  // namespace engine
