@@ -1,0 +1,95 @@
+#include "engine/serialize/read_context.h"
+
+namespace engine {
+
+ReadContext::ReadContext(std::string file, const TypeRegistry& registry, ResourceResolver* resources)
+    : file_(std::move(file)), registry_(registry), resources_(resources) {}
+
+ReadContext::Step::Step(ReadContext& ctx, std::string_view key) : ctx_(ctx), length_(ctx.path_.size()) {
+    ctx_.path_ += '/';
+    ctx_.path_ += EscapePointerToken(key);
+}
+
+ReadContext::Step::Step(ReadContext& ctx, std::size_t index) : ctx_(ctx), length_(ctx.path_.size()) {
+    ctx_.path_ += '/';
+    ctx_.path_ += std::to_string(index);
+}
+
+ReadContext::Step::~Step() { ctx_.path_.resize(length_); }
+
+bool ReadContext::Fail(std::string expected) {
+    if (!error_) error_ = LoadError{file_, Path(), std::move(expected)};
+    return false;
+}
+
+GameObject* ReadContext::FindTemplate(const std::string& name) {
+    std::string why = "no templates can be loaded here";
+    GameObject* found = resources_ ? resources_->FindTemplate(name, why) : nullptr;
+    if (!found) Fail("template \"" + name + "\" to load, but " + why);
+    return found;
+}
+
+std::shared_ptr<const void> ReadContext::FindAsset(const TypeInfo& type, const std::string& name) {
+    std::string why = "no data assets can be loaded here";
+    std::shared_ptr<const void> found = resources_ ? resources_->FindAsset(type, name, why) : nullptr;
+    if (!found) Fail("data asset \"" + name + "\" to load, but " + why);
+    return found;
+}
+
+void ReadContext::DeferReference(std::string objectPath, Binder bind) {
+    if (!finder_) {
+        Fail("no object reference here: data assets have no objects");
+        return;
+    }
+    deferred_.push_back({Path(), std::move(objectPath), std::move(bind)});
+}
+
+bool ReadContext::BindReferences() {
+    const std::string saved = path_;
+    for (Deferred& d : deferred_) {
+        if (failed()) break;
+        path_ = d.jsonPath == "/" ? std::string() : d.jsonPath;
+        GameObject* target = finder_(d.objectPath);
+        if (!target) {
+            Fail("an object at \"" + d.objectPath + "\" in this file");
+            break;
+        }
+        if (!d.bind(*target, *this)) break;
+    }
+    deferred_.clear();
+    path_ = saved;
+    return !failed();
+}
+
+std::string EscapePointerToken(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (char c : key) {
+        if (c == '~') {
+            out += "~0";
+        } else if (c == '/') {
+            out += "~1";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string DescribeJsonType(const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "an array of " + std::to_string(json.size());
+        case Json::value_t::string: return "a string";
+        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "a whole number";
+        case Json::value_t::number_float: return "a number with a fraction";
+        case Json::value_t::binary:
+        case Json::value_t::discarded: break;
+    }
+    return "something else";
+}
+
+}  // namespace engine

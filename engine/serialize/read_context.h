@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/serialize/json.h"
+#include "engine/serialize/load_error.h"
+
+namespace engine {
+
+class GameObject;
+class TypeRegistry;
+struct TypeInfo;
+
+// Where fields find the resources they name: templates and data assets.
+class ResourceResolver {
+public:
+    virtual ~ResourceResolver() = default;
+    // The template, or null with `why` saying what went wrong.
+    virtual GameObject* FindTemplate(const std::string& name, std::string& why) = 0;
+    virtual std::shared_ptr<const void> FindAsset(const TypeInfo& type, const std::string& name, std::string& why) = 0;
+};
+
+// State of reading one file: the JSON path being read, the first error, the
+// registry, the resources, and references to objects of the same file, which
+// are bound once the whole file has been built.
+class ReadContext {
+public:
+    ReadContext(std::string file, const TypeRegistry& registry, ResourceResolver* resources);
+
+    const TypeRegistry& registry() const { return registry_; }
+    const std::string& file() const { return file_; }
+
+    // Keeps a key or index on the path while it lives.
+    class Step {
+    public:
+        Step(ReadContext& ctx, std::string_view key);
+        Step(ReadContext& ctx, std::size_t index);
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        ~Step();
+
+    private:
+        ReadContext& ctx_;
+        std::size_t length_;
+    };
+    Step At(std::string_view key) { return Step(*this, key); }
+    Step At(std::size_t index) { return Step(*this, index); }
+    // The current JSON pointer ("/" at the top).
+    std::string Path() const { return path_.empty() ? "/" : path_; }
+
+    // Records what was expected at the current path (the first error wins)
+    // and returns false, so readers can `return ctx.Fail(...)`.
+    bool Fail(std::string expected);
+    bool failed() const { return error_.has_value(); }
+    const std::optional<LoadError>& error() const { return error_; }
+
+    GameObject* FindTemplate(const std::string& name);
+    std::shared_ptr<const void> FindAsset(const TypeInfo& type, const std::string& name);
+
+    // A reference to an object of this file: `bind` gets the object found at
+    // `objectPath` once the file is built; it returns false after Fail.
+    using Binder = std::function<bool(GameObject& target, ReadContext& ctx)>;
+    void DeferReference(std::string objectPath, Binder bind);
+    // How this file finds its objects by path; without it, references to
+    // objects are rejected (data assets have no objects).
+    using ObjectFinder = std::function<GameObject*(const std::string& path)>;
+    void SetObjectFinder(ObjectFinder finder) { finder_ = std::move(finder); }
+    bool BindReferences();
+
+private:
+    struct Deferred {
+        std::string jsonPath;
+        std::string objectPath;
+        Binder bind;
+    };
+
+    std::string file_;
+    const TypeRegistry& registry_;
+    ResourceResolver* resources_;
+    std::string path_;
+    std::optional<LoadError> error_;
+    std::vector<Deferred> deferred_;
+    ObjectFinder finder_;
+};
+
+// The JSON pointer form of one key ("~" and "/" escaped).
+std::string EscapePointerToken(std::string_view key);
+// "a string", "an array", ... for messages about what a file holds instead.
+std::string DescribeJsonType(const Json& json);
+
+}  // namespace engine
