@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/prefs/player_prefs.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     if (!options.logFile.empty()) engine::Log::AddSink(engine::MakeFileLogSink(options.logFile));
     if (options.seed) engine::Random::InitState(*options.seed);
 
+    engine::PlayerPrefs::Open(options.prefsFile);
     engine::World world;
     varnok::RegisterScenes(world);
     varnok::HeadlessRunner runner(world);
@@ -60,5 +62,6 @@ int main(int argc, char** argv) {
     const long frames = runner.Run(options.seconds);
     engine::Log::Info("Varnok stopped after " + std::to_string(frames) + " frames");
     activeRunner = nullptr;
+    engine::PlayerPrefs::Close();
     return 0;
 }

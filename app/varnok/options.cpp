@@ -22,6 +22,7 @@ std::string UsageText() {
            "  --seconds S    quit after S seconds of simulated time\n"
            "  --seed N       seed the random generator (same seed, same input: same game)\n"
            "  --log FILE     also append the log to FILE\n"
+           "  --prefs FILE   keep the preferences in FILE (default: in the user's data folder)\n"
            "  --help         show this text\n";
 }
 
@@ -61,6 +62,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--log") {
             if (!value(o.logFile)) break;
+        } else if (arg == "--prefs") {
+            if (!value(o.prefsFile)) break;
         } else {
             result.error = "unknown option '" + arg + "'";
             break;

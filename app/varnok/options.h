@@ -12,6 +12,8 @@ struct Options {
     std::optional<double> seconds;
     std::optional<unsigned> seed;
     std::string logFile;
+    // The preferences store; empty means the user's data folder.
+    std::string prefsFile;
     bool help = false;
 };
 

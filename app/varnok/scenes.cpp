@@ -1,6 +1,7 @@
 #include "app/varnok/scenes.h"
 
 #include "engine/core/world.h"
+#include "game/level/game_data.h"
 #include "game/level/start_scene.h"
 
 namespace varnok {
@@ -9,7 +10,9 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kBootSceneIndex, {"boot", [](engine::World& w) {
                                               w.CreateGameObject("StartScene")->AddComponent<StartScene>();
                                           }});
-    world.RegisterScene(kLevelSceneIndex, {"level", [](engine::World&) {}});
+    world.RegisterScene(kLevelSceneIndex, {"level", [](engine::World& w) {
+                                               w.CreateGameObject("GameData")->AddComponent<GameData>();
+                                           }});
 }
 
 }  // namespace varnok
