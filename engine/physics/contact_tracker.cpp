@@ -1,0 +1,156 @@
+#include "engine/physics/contact_tracker.h"
+
+#include <algorithm>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics_scene.h"
+
+namespace engine {
+
+namespace {
+
+// A box can't skip over anything while each step moves it less than its own
+// length along the motion, since some step then ends inside whatever lies
+// across its path. Farther moves are swept.
+constexpr btScalar kSweepBeyond = 0.75f;
+
+void Flip(std::vector<ContactPoint>& contacts) {
+    for (ContactPoint& c : contacts) c.normal = -c.normal;
+}
+
+// Collects every collider a moving box crosses on its way from one pose to the next.
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    SweepCallback(const PhysicsScene& owner, const ColliderEntry& moving)
+        : scene(owner), self(PhysicsScene::InfoOf(moving)) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return scene.Meet(self, scene.InfoOf(other));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        if (ColliderEntry* other = PhysicsScene::EntryOf(*result.m_hitCollisionObject, child)) {
+            btVector3 normal = result.m_hitNormalLocal;
+            if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
+            hits.push_back({other, ContactPoint{FromBullet(result.m_hitPointLocal), FromBullet(normal), 0.0f}});
+        }
+        // Keeping the closest fraction at 1 lets every hit along the way through.
+        return m_closestHitFraction;
+    }
+
+    struct Hit {
+        ColliderEntry* other;
+        ContactPoint contact;
+    };
+    const PhysicsScene& scene;
+    SimInfo self;
+    std::vector<Hit> hits;
+};
+
+}  // namespace
+
+std::vector<PairEvent> ContactTracker::Collect(PhysicsScene& scene) {
+    current_.clear();
+    ReadManifolds(scene);
+    for (const auto& entry : scene.colliders()) {
+        if (entry->hasPrevious) Sweep(scene, *entry);
+    }
+
+    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) {
+        return std::tie(x.low, x.high) < std::tie(y.low, y.high);
+    });
+    std::vector<Pair> merged;
+    merged.reserve(current_.size());
+    for (Pair& pair : current_) {
+        if (!merged.empty() && merged.back().low == pair.low && merged.back().high == pair.high) {
+            auto& into = merged.back().contacts;
+            into.insert(into.end(), pair.contacts.begin(), pair.contacts.end());
+        } else {
+            merged.push_back(std::move(pair));
+        }
+    }
+    current_.swap(merged);
+
+    std::vector<PairEvent> entered;
+    std::vector<Key> now;
+    now.reserve(current_.size());
+    for (Pair& pair : current_) {
+        const Key key{pair.low, pair.high};
+        now.push_back(key);
+        if (WasTouching(key)) continue;
+        entered.push_back({pair.a->ref, pair.b->ref, pair.a->trigger || pair.b->trigger, std::move(pair.contacts)});
+    }
+    previous_.swap(now);
+    return entered;
+}
+
+bool ContactTracker::WasTouching(const Key& key) const {
+    return std::binary_search(previous_.begin(), previous_.end(), key);
+}
+
+void ContactTracker::ReadManifolds(PhysicsScene& scene) {
+    btDispatcher& dispatcher = *scene.collisionWorld().getDispatcher();
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const int points = manifold.getNumContacts();
+        if (points == 0) continue;
+        const btCollisionObject& body0 = *manifold.getBody0();
+        const btCollisionObject& body1 = *manifold.getBody1();
+        const btManifoldPoint& first = manifold.getContactPoint(0);
+        ColliderEntry* a = PhysicsScene::EntryOf(body0, first.m_index0);
+        ColliderEntry* b = PhysicsScene::EntryOf(body1, first.m_index1);
+        if (!a || !b) continue;
+
+        // A dynamic body's solid contacts stay in the manifold for the solver
+        // and are refreshed by Bullet. Every other manifold is emptied once
+        // read, so a stale point never keeps a pair alive.
+        const bool persistent = !a->trigger && !b->trigger &&
+                                (PhysicsScene::IsDynamicBody(body0) || PhysicsScene::IsDynamicBody(body1));
+        bool penetrating = false;
+        std::vector<ContactPoint> contacts;
+        contacts.reserve(static_cast<std::size_t>(points));
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& p = manifold.getContactPoint(j);
+            penetrating = penetrating || p.getDistance() < 0.0f;
+            contacts.push_back({FromBullet((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
+                                FromBullet(p.m_normalWorldOnB), p.getDistance()});
+        }
+        if (!persistent) manifold.clearManifold();
+        if (!scene.Meet(PhysicsScene::InfoOf(*a), PhysicsScene::InfoOf(*b))) continue;
+
+        // A resting contact hovers around zero distance; once touching, a
+        // persistent pair stays so while Bullet keeps any point.
+        const Key key = a->serial < b->serial ? Key{a->serial, b->serial} : Key{b->serial, a->serial};
+        if (penetrating || (persistent && WasTouching(key))) Touch(*a, *b, std::move(contacts));
+    }
+}
+
+void ContactTracker::Sweep(PhysicsScene& scene, ColliderEntry& entry) {
+    const btVector3 motion = entry.world.getOrigin() - entry.previous.getOrigin();
+    const btScalar distance = motion.length();
+    if (distance <= SIMD_EPSILON) return;
+    const btVector3 direction = motion / distance;
+    const btMatrix3x3& basis = entry.world.getBasis();
+    btScalar length = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        length += 2.0f * entry.halfExtents[axis] * btFabs(basis.getColumn(axis).dot(direction));
+    }
+    if (distance <= kSweepBeyond * length) return;
+
+    SweepCallback callback(scene, entry);
+    scene.collisionWorld().convexSweepTest(entry.shape.get(), entry.previous, entry.world, callback);
+    for (auto& hit : callback.hits) Touch(entry, *hit.other, {hit.contact});
+}
+
+void ContactTracker::Touch(ColliderEntry& first, ColliderEntry& second, std::vector<ContactPoint> contacts) {
+    if (first.serial < second.serial) {
+        current_.push_back({first.serial, second.serial, &first, &second, std::move(contacts)});
+        return;
+    }
+    Flip(contacts);
+    current_.push_back({second.serial, first.serial, &second, &first, std::move(contacts)});
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collision.h"
+
+namespace engine {
+
+class PhysicsScene;
+struct ColliderEntry;
+
+// A pair of colliders that began touching. Normals point from b towards a.
+struct PairEvent {
+    Ref<BoxCollider> a;
+    Ref<BoxCollider> b;
+    bool trigger = false;
+    std::vector<ContactPoint> contacts;
+};
+
+// Compares the touching pairs of each step with those of the step before.
+class ContactTracker {
+public:
+    std::vector<PairEvent> Collect(PhysicsScene& scene);
+
+private:
+    struct Pair {
+        std::uint64_t low = 0, high = 0;  // the two registration serials
+        ColliderEntry* a = nullptr;       // the lower serial
+        ColliderEntry* b = nullptr;
+        std::vector<ContactPoint> contacts;
+    };
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+    void ReadManifolds(PhysicsScene& scene);
+    void Sweep(PhysicsScene& scene, ColliderEntry& entry);
+    // Contacts are given as seen from `first`.
+    void Touch(ColliderEntry& first, ColliderEntry& second, std::vector<ContactPoint> contacts);
+    bool WasTouching(const Key& key) const;
+
+    std::vector<Key> previous_;  // sorted
+    std::vector<Pair> current_;
+};
+
+}  // namespace engine

@@ -1,0 +1,411 @@
+#include "engine/physics/physics_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/physics/bullet_convert.h"
+
+namespace engine {
+
+namespace {
+
+// What a Bullet object's user pointer points at.
+enum SimKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+constexpr float kMinimumHalfExtent = 0.0005f;
+constexpr float kMinimumMass = 0.0001f;
+
+btTransform PoseOf(const Transform& t) { return btTransform(ToBullet(t.rotation()), ToBullet(t.position())); }
+
+int ValidLayer(const GameObject& object) { return LayerMatrix::IsValid(object.layer) ? object.layer : 0; }
+
+btVector3 FreeAxes(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    return btVector3(HasConstraint(set, x) ? 0.0f : 1.0f, HasConstraint(set, y) ? 0.0f : 1.0f,
+                     HasConstraint(set, z) ? 0.0f : 1.0f);
+}
+
+}  // namespace
+
+// Pairs form only between objects that the rules let meet, so kinematic and
+// static stand-ins pair with each other too (Bullet's default filter would
+// keep them apart).
+struct PhysicsScene::Filter : btOverlapFilterCallback {
+    explicit Filter(const PhysicsScene& owner) : scene(owner) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const auto& a = *static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return scene.Meet(scene.InfoOf(a), scene.InfoOf(b));
+    }
+    const PhysicsScene& scene;
+};
+
+PhysicsScene::PhysicsScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())),
+      filter_(std::make_unique<Filter>(*this)) {
+    world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+}
+
+PhysicsScene::~PhysicsScene() {
+    for (auto& body : bodies_) TearDown(*body);
+    for (auto& entry : colliders_) RemoveStandalone(*entry);
+}
+
+// ---------------------------------------------------------------- registry
+
+void PhysicsScene::Add(BoxCollider& collider) {
+    if (colliderIndex_.contains(&collider)) return;
+    GameObject& object = *collider.gameObject();
+    if (!LayerMatrix::IsValid(object.layer)) {
+        Log::Warning("Physics: '" + object.name + "' is on layer " + std::to_string(object.layer) +
+                     ", outside 0 to 31; its collider uses layer 0");
+    }
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->ref = Ref<BoxCollider>(&collider);
+    entry->collider = &collider;
+    entry->object = &object;
+    entry->serial = nextSerial_++;
+    colliderIndex_.emplace(&collider, entry.get());
+    colliders_.push_back(std::move(entry));
+}
+
+void PhysicsScene::Remove(const BoxCollider& collider) {
+    auto it = colliderIndex_.find(&collider);
+    if (it == colliderIndex_.end()) return;
+    ColliderEntry* entry = it->second;
+    if (entry->builtIn) TearDown(*entry->builtIn);
+    RemoveStandalone(*entry);
+    colliderIndex_.erase(it);
+    std::erase_if(colliders_, [entry](const auto& e) { return e.get() == entry; });
+}
+
+void PhysicsScene::Add(Rigidbody& rigidbody) {
+    GameObject& object = *rigidbody.gameObject();
+    auto [slot, inserted] = bodyByObject_.try_emplace(&object, nullptr);
+    if (!inserted) {
+        if (slot->second->rigidbody != &rigidbody) {
+            Log::Warning("Physics: '" + object.name + "' has more than one Rigidbody; only the first is simulated");
+        }
+        return;
+    }
+    auto body = std::make_unique<BodyEntry>();
+    body->ref = Ref<Rigidbody>(&rigidbody);
+    body->rigidbody = &rigidbody;
+    body->object = &object;
+    slot->second = body.get();
+    bodies_.push_back(std::move(body));
+}
+
+void PhysicsScene::Remove(const Rigidbody& rigidbody) {
+    auto it = bodyByObject_.find(rigidbody.gameObject());
+    if (it == bodyByObject_.end() || it->second->rigidbody != &rigidbody) return;
+    BodyEntry* body = it->second;
+    TearDown(*body);
+    for (auto& entry : colliders_) {
+        if (entry->attached == body) entry->attached = nullptr;
+        if (entry->owner == body) entry->owner = nullptr;
+    }
+    bodyByObject_.erase(it);
+    std::erase_if(bodies_, [body](const auto& b) { return b.get() == body; });
+}
+
+BodyEntry* PhysicsScene::BodyOn(const GameObject& object) const {
+    auto it = bodyByObject_.find(&object);
+    return it == bodyByObject_.end() ? nullptr : it->second;
+}
+
+BodyEntry* PhysicsScene::AttachedBodyOf(const GameObject& object) const {
+    if (bodyByObject_.empty()) return nullptr;
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        if (BodyEntry* body = BodyOn(*t->gameObject())) return body;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsScene::SetIgnored(int a, int b, bool ignore) {
+    layers_.SetIgnored(a, b, ignore);
+    // Re-adding every object makes the broadphase filter its pairs again.
+    for (auto& entry : colliders_) entry->changed = true;
+}
+
+Vector3 PhysicsScene::gravity() const { return FromBullet(world_->getGravity()); }
+
+void PhysicsScene::SetGravity(const Vector3& gravity) { world_->setGravity(ToBullet(gravity)); }
+
+// ---------------------------------------------------------------- rules
+
+SimInfo PhysicsScene::InfoOf(const ColliderEntry& entry) {
+    return {entry.object, entry.layer, entry.trigger, entry.attached};
+}
+
+SimInfo PhysicsScene::InfoOf(const btCollisionObject& object) const {
+    if (object.getUserIndex() == kBodyObject) {
+        const auto& body = *static_cast<const BodyEntry*>(object.getUserPointer());
+        return {body.object, body.layer, false, &body};
+    }
+    return InfoOf(*static_cast<const ColliderEntry*>(object.getUserPointer()));
+}
+
+ColliderEntry* PhysicsScene::EntryOf(const btCollisionObject& object, int child) {
+    if (object.getUserIndex() != kBodyObject) return static_cast<ColliderEntry*>(object.getUserPointer());
+    const auto& children = static_cast<const BodyEntry*>(object.getUserPointer())->builtChildren;
+    if (child >= 0 && child < static_cast<int>(children.size())) return children[static_cast<std::size_t>(child)];
+    return children.size() == 1 ? children.front() : nullptr;
+}
+
+bool PhysicsScene::IsDynamicBody(const btCollisionObject& object) { return object.getUserIndex() == kBodyObject; }
+
+bool PhysicsScene::Meet(const SimInfo& a, const SimInfo& b) const {
+    if (a.object == b.object) return false;
+    if (a.attached && a.attached == b.attached) return false;
+    if (layers_.Ignored(a.layer, b.layer)) return false;
+    // Two solid colliders without a body between them would report nothing.
+    return a.trigger || b.trigger || a.attached || b.attached;
+}
+
+// ---------------------------------------------------------------- step
+
+std::vector<PairEvent> PhysicsScene::Step(float dt) {
+    for (auto& body : bodies_) Refresh(*body);
+    for (auto& entry : colliders_) Refresh(*entry);
+    for (auto& entry : colliders_) {
+        if (entry->owner) RemoveStandalone(*entry);
+    }
+    for (auto& body : bodies_) {
+        if (!body->dynamic) continue;
+        const bool stale = !body->body || body->children != body->builtChildren ||
+                           std::any_of(body->children.begin(), body->children.end(),
+                                       [](const ColliderEntry* c) { return c->changed; });
+        if (stale) Build(*body);
+        Place(*body);
+    }
+    for (auto& entry : colliders_) {
+        if (entry->owner) continue;
+        if (!entry->standalone || entry->changed) BuildStandalone(*entry);
+        Place(*entry);
+    }
+
+    // No substeps and no interpolation: one step of exactly dt.
+    world_->stepSimulation(dt, 0, dt);
+
+    for (auto& body : bodies_) {
+        if (body->body) WriteBack(*body);
+    }
+    for (auto& entry : colliders_) {
+        if (entry->builtIn) {
+            entry->world = entry->builtIn->body->getWorldTransform() *
+                           btTransform(btQuaternion::getIdentity(), entry->offset);
+        }
+    }
+    std::vector<PairEvent> events = tracker_.Collect(*this);
+    for (auto& entry : colliders_) {
+        entry->previous = entry->world;
+        entry->hasPrevious = true;
+    }
+    return events;
+}
+
+void PhysicsScene::Refresh(BodyEntry& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    body.children.clear();
+    const int layer = ValidLayer(*body.object);
+    const bool dynamic = !rigidbody.isKinematic;
+    if (dynamic != body.dynamic || layer != body.layer) TearDown(body);
+    if (!dynamic) {
+        if (body.dynamic) rigidbody.velocity_ = Vector3(0.0f);
+        rigidbody.pendingForce_ = Vector3(0.0f);
+        rigidbody.velocitySet_ = false;
+    }
+    body.dynamic = dynamic;
+    body.layer = layer;
+}
+
+void PhysicsScene::Refresh(ColliderEntry& entry) {
+    const BoxCollider& collider = *entry.collider;
+    const Transform& transform = *entry.object->transform();
+    const Vector3 scale = transform.lossyScale();
+    const Vector3 half = glm::max(glm::abs(collider.size * scale) * 0.5f, Vector3(kMinimumHalfExtent));
+    const btVector3 halfExtents = ToBullet(half);
+    const btVector3 offset = ToBullet(collider.center * scale);
+    const int layer = ValidLayer(*entry.object);
+    BodyEntry* own = BodyOn(*entry.object);
+    BodyEntry* owner = own && own->dynamic && !collider.isTrigger ? own : nullptr;
+
+    if (halfExtents != entry.halfExtents || offset != entry.offset || collider.isTrigger != entry.trigger ||
+        layer != entry.layer || owner != entry.owner) {
+        entry.changed = true;
+    }
+    entry.halfExtents = halfExtents;
+    entry.offset = offset;
+    entry.trigger = collider.isTrigger;
+    entry.layer = layer;
+    entry.owner = owner;
+    entry.attached = AttachedBodyOf(*entry.object);
+    if (owner) owner->children.push_back(&entry);
+}
+
+void PhysicsScene::AddToWorld(btRigidBody& body) {
+    world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // Sleeping objects skip collision tests; the scene decides what moves.
+    body.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsScene::BuildStandalone(ColliderEntry& entry) {
+    RemoveStandalone(entry);
+    entry.shape = std::make_unique<btBoxShape>(entry.halfExtents);
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.shape.get());
+    entry.standalone = std::make_unique<btRigidBody>(info);
+    btRigidBody& object = *entry.standalone;
+    int flags = object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setUserPointer(&entry);
+    object.setUserIndex(kColliderObject);
+    entry.world = PoseOf(*entry.object->transform()) * btTransform(btQuaternion::getIdentity(), entry.offset);
+    // Both poses, so the first step sees no motion (Bullet derives kinematic velocity from them).
+    object.setWorldTransform(entry.world);
+    object.setInterpolationWorldTransform(entry.world);
+    AddToWorld(object);
+    entry.changed = false;
+}
+
+void PhysicsScene::RemoveStandalone(ColliderEntry& entry) {
+    if (!entry.standalone) return;
+    world_->removeRigidBody(entry.standalone.get());
+    entry.standalone.reset();
+}
+
+void PhysicsScene::Place(ColliderEntry& entry) {
+    const btTransform pose =
+        PoseOf(*entry.object->transform()) * btTransform(btQuaternion::getIdentity(), entry.offset);
+    if (pose == entry.world) return;
+    entry.world = pose;
+    entry.standalone->setWorldTransform(pose);
+}
+
+void PhysicsScene::Build(BodyEntry& body) {
+    TearDown(body);
+    btScalar smallest = BT_LARGE_FLOAT;
+    for (ColliderEntry* child : body.children) {
+        if (child->changed || !child->shape) child->shape = std::make_unique<btBoxShape>(child->halfExtents);
+        child->changed = false;
+        child->builtIn = &body;
+        smallest = std::min(smallest, child->halfExtents[child->halfExtents.minAxis()]);
+    }
+    body.builtChildren = body.children;
+    if (body.children.size() == 1 && body.children.front()->offset.isZero()) {
+        body.shape = body.children.front()->shape.get();
+    } else {
+        body.compound = std::make_unique<btCompoundShape>(false);
+        for (ColliderEntry* child : body.children) {
+            body.compound->addChildShape(btTransform(btQuaternion::getIdentity(), child->offset), child->shape.get());
+        }
+        body.shape = body.compound.get();
+    }
+
+    btRigidBody::btRigidBodyConstructionInfo info(kMinimumMass, nullptr, body.shape);
+    body.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& rigid = *body.body;
+    rigid.setUserPointer(&body);
+    rigid.setUserIndex(kBodyObject);
+    const Transform& transform = *body.object->transform();
+    const btTransform pose = PoseOf(transform);
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    if (!body.children.empty()) {
+        rigid.setCcdMotionThreshold(smallest);
+        rigid.setCcdSweptSphereRadius(smallest * 0.5f);
+    }
+    AddToWorld(rigid);
+    ApplySettings(body, true);
+    rigid.setLinearVelocity(ToBullet(body.rigidbody->velocity_) * rigid.getLinearFactor());
+    body.writtenPosition = transform.position();
+    body.writtenRotation = transform.rotation();
+}
+
+void PhysicsScene::TearDown(BodyEntry& body) {
+    if (body.body) world_->removeRigidBody(body.body.get());
+    body.body.reset();
+    body.compound.reset();
+    body.shape = nullptr;
+    for (ColliderEntry* child : body.builtChildren) {
+        child->builtIn = nullptr;
+        child->changed = true;
+    }
+    body.builtChildren.clear();
+}
+
+void PhysicsScene::ApplySettings(BodyEntry& body, bool all) {
+    const Rigidbody& settings = *body.rigidbody;
+    btRigidBody& rigid = *body.body;
+    const float mass = std::max(settings.mass, kMinimumMass);
+    if (all || mass != body.builtMass) {
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        if (!body.builtChildren.empty()) body.shape->calculateLocalInertia(mass, inertia);
+        rigid.setMassProps(mass, inertia);
+        rigid.updateInertiaTensor();
+        body.builtMass = mass;
+    }
+    if (all || settings.useGravity != body.builtGravity) {
+        // Without the flag the world would hand its gravity back to the body.
+        if (settings.useGravity) {
+            rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            rigid.setGravity(world_->getGravity());
+        } else {
+            rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            rigid.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+        }
+        body.builtGravity = settings.useGravity;
+    }
+    if (all || settings.constraints != body.builtConstraints) {
+        using C = RigidbodyConstraints;
+        const btVector3 linear = FreeAxes(settings.constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ);
+        const btVector3 angular = FreeAxes(settings.constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
+        rigid.setLinearFactor(linear);
+        rigid.setAngularFactor(angular);
+        rigid.setLinearVelocity(rigid.getLinearVelocity() * linear);
+        rigid.setAngularVelocity(rigid.getAngularVelocity() * angular);
+        body.builtConstraints = settings.constraints;
+    }
+}
+
+void PhysicsScene::Place(BodyEntry& body) {
+    Rigidbody& settings = *body.rigidbody;
+    btRigidBody& rigid = *body.body;
+    const Transform& transform = *body.object->transform();
+    const Vector3 position = transform.position();
+    const Quaternion rotation = transform.rotation();
+    // Moved by a tween, a script or a moving parent since the last write-back.
+    if (position != body.writtenPosition || rotation != body.writtenRotation) {
+        const btTransform pose(ToBullet(rotation), ToBullet(position));
+        rigid.setWorldTransform(pose);
+        rigid.setInterpolationWorldTransform(pose);
+    }
+    ApplySettings(body, false);
+    if (settings.velocitySet_) rigid.setLinearVelocity(ToBullet(settings.velocity_) * rigid.getLinearFactor());
+    settings.velocitySet_ = false;
+    if (settings.pendingForce_ != Vector3(0.0f)) rigid.applyCentralForce(ToBullet(settings.pendingForce_));
+    settings.pendingForce_ = Vector3(0.0f);
+}
+
+void PhysicsScene::WriteBack(BodyEntry& body) {
+    const btTransform& pose = body.body->getWorldTransform();
+    Transform& transform = *body.object->transform();
+    transform.SetPosition(FromBullet(pose.getOrigin()));
+    transform.SetRotation(FromBullet(pose.getRotation()));
+    body.writtenPosition = transform.position();
+    body.writtenRotation = transform.rotation();
+    body.rigidbody->velocity_ = FromBullet(body.body->getLinearVelocity());
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/physics_entries.h"
+
+namespace engine {
+
+// The Bullet world behind PhysicsSystem and the bookkeeping that ties it to
+// the scene's colliders and bodies.
+class PhysicsScene {
+public:
+    PhysicsScene();
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    void Add(BoxCollider& collider);
+    void Remove(const BoxCollider& collider);
+    void Add(Rigidbody& body);
+    void Remove(const Rigidbody& body);
+
+    void SetIgnored(int a, int b, bool ignore);
+    const LayerMatrix& layers() const { return layers_; }
+    Vector3 gravity() const;
+    void SetGravity(const Vector3& gravity);
+
+    // Brings the scene in, steps by exactly dt, writes dynamic bodies back and
+    // returns the pairs that began touching in this step.
+    std::vector<PairEvent> Step(float dt);
+
+    // ---- for the contact tracker
+    btCollisionWorld& collisionWorld() { return *world_; }
+    const std::vector<std::unique_ptr<ColliderEntry>>& colliders() const { return colliders_; }
+    SimInfo InfoOf(const btCollisionObject& object) const;
+    static SimInfo InfoOf(const ColliderEntry& entry);
+    // The collider behind a Bullet object; child is the compound child index.
+    static ColliderEntry* EntryOf(const btCollisionObject& object, int child);
+    static bool IsDynamicBody(const btCollisionObject& object);
+    bool Meet(const SimInfo& a, const SimInfo& b) const;
+
+private:
+    struct Filter;
+
+    void Refresh(BodyEntry& body);
+    void Refresh(ColliderEntry& entry);
+    BodyEntry* BodyOn(const GameObject& object) const;
+    BodyEntry* AttachedBodyOf(const GameObject& object) const;
+    void Build(BodyEntry& body);
+    void TearDown(BodyEntry& body);
+    void BuildStandalone(ColliderEntry& entry);
+    void RemoveStandalone(ColliderEntry& entry);
+    void Place(ColliderEntry& entry);
+    void Place(BodyEntry& body);
+    // Pushes changed mass, gravity and constraints into the body, or all of them.
+    void ApplySettings(BodyEntry& body, bool all);
+    void WriteBack(BodyEntry& body);
+    void AddToWorld(btRigidBody& body);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<Filter> filter_;
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in registration order
+    std::unordered_map<const BoxCollider*, ColliderEntry*> colliderIndex_;
+    std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::unordered_map<const GameObject*, BodyEntry*> bodyByObject_;
+    std::uint64_t nextSerial_ = 1;
+    LayerMatrix layers_;
+    ContactTracker tracker_;
+};
+
+}  // namespace engine
