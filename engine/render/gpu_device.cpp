@@ -1,0 +1,288 @@
+#include "engine/render/gpu_device.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shader_sources.h"
+
+namespace engine {
+
+namespace {
+
+// GPU copies not drawn for this many frames are let go.
+constexpr int kForgetAfterFrames = 600;
+
+constexpr GLuint kInstanceFirstAttribute = 3;  // four model columns, then the colour
+
+GLuint CompileShader(GLenum kind, const std::string& source) {
+    GLuint shader = gl::CreateShader(kind);
+    const char* text = source.c_str();
+    gl::ShaderSource(shader, 1, &text, nullptr);
+    gl::CompileShader(shader);
+    GLint ok = 0;
+    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error(std::string("Renderer: shader does not compile: ") + log);
+        gl::DeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+GLint GpuDevice::Program::operator[](const char* name) {
+    auto it = uniforms.find(name);
+    if (it == uniforms.end()) it = uniforms.emplace(name, gl::GetUniformLocation(id, name)).first;
+    return it->second;
+}
+
+std::unique_ptr<GpuDevice> GpuDevice::Create(const std::string& title, int width, int height, bool visible,
+                                             int samples) {
+    std::unique_ptr<GpuDevice> device(new GpuDevice());
+    device->context_ = GlContext::Create(title, width, height, visible);
+    if (!device->context_) return nullptr;
+    if (!device->Init(samples) || !device->Resize(width, height)) return nullptr;
+    Log::Info("Renderer: " + device->context_->description());
+    return device;
+}
+
+bool GpuDevice::Init(int samples) {
+    GLint maxSamples = 0;
+    gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::min(samples, static_cast<int>(maxSamples));
+    if (!BuildProgram(surface_, ShaderSources::kSurfaceVertex, ShaderSources::kSurfaceFragment)) return false;
+    if (!BuildProgram(sky_, ShaderSources::kSkyVertex, ShaderSources::kSkyFragment)) return false;
+    gl::GenVertexArrays(1, &emptyVao_);
+    gl::GenBuffers(1, &instanceBuffer_);
+    return true;
+}
+
+GpuDevice::~GpuDevice() {
+    if (!context_) return;
+    context_->MakeCurrent();
+    for (auto& [id, m] : meshes_) {
+        gl::DeleteVertexArrays(1, &m.vao);
+        gl::DeleteBuffers(1, &m.vertices);
+    }
+    for (auto& [id, t] : textures_) gl::DeleteTextures(1, &t.id);
+    if (instanceBuffer_) gl::DeleteBuffers(1, &instanceBuffer_);
+    if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
+    if (surface_.id) gl::DeleteProgram(surface_.id);
+    if (sky_.id) gl::DeleteProgram(sky_.id);
+}
+
+bool GpuDevice::BuildProgram(Program& program, const char* vertex, const char* fragment) {
+    const std::string header = ShaderSources::Header(context_->isES());
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, header + vertex);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, header + fragment);
+    if (!vs || !fs) return false;
+    program.id = gl::CreateProgram();
+    gl::AttachShader(program.id, vs);
+    gl::AttachShader(program.id, fs);
+    gl::LinkProgram(program.id);
+    gl::DeleteShader(vs);
+    gl::DeleteShader(fs);
+    GLint ok = 0;
+    gl::GetProgramiv(program.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        gl::GetProgramInfoLog(program.id, sizeof log, nullptr, log);
+        Log::Error(std::string("Renderer: shaders do not link: ") + log);
+        return false;
+    }
+    return true;
+}
+
+void GpuDevice::MatchWindowSize() {
+    int w = 0, h = 0;
+    context_->DrawableSize(w, h);
+    if (w > 0 && h > 0 && (w != width() || h != height())) Resize(w, h);
+}
+
+bool GpuDevice::Resize(int width, int height) { return target_.Resize(width, height, samples_); }
+
+GpuDevice::GpuMesh& GpuDevice::MeshFor(const Mesh& mesh) {
+    GpuMesh& m = meshes_[mesh.id()];
+    m.lastUsedFrame = frame_;
+    if (m.vao && m.version == mesh.version()) return m;
+    if (!m.vao) {
+        gl::GenVertexArrays(1, &m.vao);
+        gl::GenBuffers(1, &m.vertices);
+    }
+    m.version = mesh.version();
+    gl::BindVertexArray(m.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
+                   mesh.vertices().data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    for (GLuint i = 0; i < 5; ++i) {
+        gl::EnableVertexAttribArray(kInstanceFirstAttribute + i);
+        gl::VertexAttribDivisor(kInstanceFirstAttribute + i, 1);
+    }
+    return m;
+}
+
+GLuint GpuDevice::TextureFor(const Texture& texture) {
+    GpuTexture& t = textures_[texture.id()];
+    t.lastUsedFrame = frame_;
+    if (t.id && t.version == texture.version()) return t.id;
+    if (!t.id) gl::GenTextures(1, &t.id);
+    t.version = texture.version();
+    gl::BindTexture(GL_TEXTURE_2D, t.id);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   texture.pixels().data());
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+    const GLint mag = texture.pointFilter ? GL_NEAREST : GL_LINEAR;
+    const GLint min = texture.pointFilter ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return t.id;
+}
+
+void GpuDevice::UploadInstances(const std::vector<InstanceData>& instances) {
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = instances.size() * sizeof(InstanceData);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+void GpuDevice::DrawSky(const FrameView& view) {
+    gl::UseProgram(sky_.id);
+    const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    gl::UniformMatrix4fv(sky_["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inverse));
+    const Color top = view.sky->color;
+    const Color horizon = view.sky->horizonColor;
+    gl::Uniform4fv(sky_["uTopColor"], 1, &top.r);
+    gl::Uniform4fv(sky_["uHorizonColor"], 1, &horizon.r);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(GL_FALSE);
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GpuDevice::SetFrameUniforms(const FrameView& view, const RenderSettings& settings) {
+    gl::UseProgram(surface_.id);
+    gl::UniformMatrix4fv(surface_["uViewProjection"], 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    const glm::vec3 toSun = -glm::normalize(settings.sunDirection);
+    gl::Uniform3fv(surface_["uToSun"], 1, glm::value_ptr(toSun));
+    const glm::vec3 sun = Rgb(settings.sunColor), sky = Rgb(settings.ambientSkyColor),
+                    ground = Rgb(settings.ambientGroundColor);
+    gl::Uniform3fv(surface_["uSunColor"], 1, glm::value_ptr(sun));
+    gl::Uniform3fv(surface_["uAmbientSky"], 1, glm::value_ptr(sky));
+    gl::Uniform3fv(surface_["uAmbientGround"], 1, glm::value_ptr(ground));
+    gl::Uniform3fv(surface_["uCameraPosition"], 1, glm::value_ptr(view.cameraPosition));
+    const int fogMode = settings.fog ? static_cast<int>(settings.fogMode) + 1 : 0;
+    gl::Uniform1i(surface_["uFogMode"], fogMode);
+    gl::Uniform4fv(surface_["uFogColor"], 1, &settings.fogColor.r);
+    const glm::vec3 fogParams(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+    gl::Uniform3fv(surface_["uFogParams"], 1, glm::value_ptr(fogParams));
+    gl::Uniform1i(surface_["uTexture"], 0);
+}
+
+void GpuDevice::DrawBatch(const engine::DrawBatch& batch) {
+    const SubMesh& part = batch.mesh->subMeshes()[static_cast<std::size_t>(batch.subMesh)];
+    GpuMesh& m = MeshFor(*batch.mesh);
+    gl::BindVertexArray(m.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+    const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * sizeof(InstanceData);
+    for (GLuint i = 0; i < 5; ++i) {
+        gl::VertexAttribPointer(kInstanceFirstAttribute + i, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(base + i * sizeof(glm::vec4)));
+    }
+    gl::Uniform4fv(surface_["uColor"], 1, glm::value_ptr(batch.color));
+    gl::Uniform1i(surface_["uLit"], batch.shader == MaterialShader::Lit ? 1 : 0);
+    gl::Uniform1i(surface_["uTextured"], batch.texture ? 1 : 0);
+    if (batch.texture) {
+        gl::ActiveTexture(GL_TEXTURE0);
+        gl::BindTexture(GL_TEXTURE_2D, TextureFor(*batch.texture));
+    }
+    if (batch.twoSided) {
+        gl::Disable(GL_CULL_FACE);
+    } else {
+        gl::Enable(GL_CULL_FACE);
+    }
+    if (batch.blended) {
+        gl::Enable(GL_BLEND);
+        gl::DepthMask(GL_FALSE);
+    } else {
+        gl::Disable(GL_BLEND);
+        gl::DepthMask(GL_TRUE);
+    }
+    gl::DrawArraysInstanced(GL_TRIANGLES, part.firstVertex, part.vertexCount, batch.instanceCount);
+}
+
+int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const RenderSettings& settings) {
+    ++frame_;
+    context_->MakeCurrent();
+    target_.BindForDrawing();
+    gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    int calls = 0;
+    if (view.sky) {
+        DrawSky(view);
+        ++calls;
+    }
+
+    UploadInstances(queue.instances());
+    SetFrameUniforms(view, settings);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::FrontFace(GL_CW);  // meshes wind clockwise seen from the front
+    gl::CullFace(GL_BACK);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const engine::DrawBatch& batch : queue.batches()) {
+        if (batch.instanceCount == 0 || batch.subMesh >= static_cast<int>(batch.mesh->subMeshes().size())) continue;
+        DrawBatch(batch);
+        ++calls;
+    }
+    gl::BindVertexArray(0);
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+    target_.Resolve();
+    if (frame_ % kForgetAfterFrames == 0) ForgetUnused();
+    return calls;
+}
+
+void GpuDevice::Present() {
+    context_->MakeCurrent();
+    int w = 0, h = 0;
+    context_->DrawableSize(w, h);
+    target_.PresentTo(w, h);
+    context_->Swap();
+}
+
+void GpuDevice::ForgetUnused() {
+    std::erase_if(meshes_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsedFrame < kForgetAfterFrames) return false;
+        gl::DeleteVertexArrays(1, &entry.second.vao);
+        gl::DeleteBuffers(1, &entry.second.vertices);
+        return true;
+    });
+    std::erase_if(textures_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsedFrame < kForgetAfterFrames) return false;
+        gl::DeleteTextures(1, &entry.second.id);
+        return true;
+    });
+}
+
+}  // namespace engine

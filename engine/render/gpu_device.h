@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/gl_functions.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/render_target.h"
+
+namespace engine {
+
+struct RenderSettings;
+
+// What a frame is seen through and lit by.
+struct FrameView {
+    glm::mat4 viewProjection{1.0f};
+    Vector3 cameraPosition{0.0f};
+    glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // Draws the sky gradient instead of the clear colour when set.
+    const Material* sky = nullptr;
+};
+
+// The GL side of the renderer: context, shaders, GPU copies of meshes and
+// textures, the frame's render target. Everything here needs the context
+// current; it is made current when the device is created.
+class GpuDevice {
+public:
+    // Null (and logged) when there is no usable GL.
+    static std::unique_ptr<GpuDevice> Create(const std::string& title, int width, int height, bool visible,
+                                             int samples);
+    ~GpuDevice();
+    GpuDevice(const GpuDevice&) = delete;
+    GpuDevice& operator=(const GpuDevice&) = delete;
+
+    const GlContext& context() const { return *context_; }
+    int width() const { return target_.width(); }
+    int height() const { return target_.height(); }
+    // Follows the window's drawable size; a hidden window keeps its size.
+    void MatchWindowSize();
+    bool Resize(int width, int height);
+
+    // Draws the queue into the render target; returns the draw calls made.
+    int Draw(const RenderQueue& queue, const FrameView& view, const RenderSettings& settings);
+    // Shows the last frame in the window.
+    void Present();
+    std::vector<std::uint8_t> ReadPixels() const { return target_.ReadPixels(); }
+
+private:
+    struct Program {
+        GLuint id = 0;
+        std::unordered_map<std::string, GLint> uniforms;
+        GLint operator[](const char* name);
+    };
+    struct GpuMesh {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        std::uint64_t version = 0;
+        int lastUsedFrame = 0;
+    };
+    struct GpuTexture {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+        int lastUsedFrame = 0;
+    };
+
+    GpuDevice() = default;
+    bool Init(int samples);
+    bool BuildProgram(Program& program, const char* vertex, const char* fragment);
+    GpuMesh& MeshFor(const Mesh& mesh);
+    GLuint TextureFor(const Texture& texture);
+    void UploadInstances(const std::vector<InstanceData>& instances);
+    void DrawSky(const FrameView& view);
+    void SetFrameUniforms(const FrameView& view, const RenderSettings& settings);
+    void DrawBatch(const engine::DrawBatch& batch);
+    void ForgetUnused();
+
+    std::unique_ptr<GlContext> context_;
+    RenderTarget target_;
+    int samples_ = 0;
+    Program surface_;
+    Program sky_;
+    GLuint emptyVao_ = 0;
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    int frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/primitive_meshes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine::PrimitiveMeshes {
+namespace {
+
+// Collects flat triangles; a triangle's normal is cross(b - a, c - a).
+class FlatBuilder {
+public:
+    void Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+        const Vector3 n = glm::cross(b.position - a.position, c.position - a.position);
+        const float length = glm::length(n);
+        if (length < 1e-7f) return;  // collapsed at a pole
+        for (MeshVertex v : {a, b, c}) {
+            v.normal = n / length;
+            vertices_.push_back(v);
+        }
+    }
+    // Corners in order around the face, so that cross(b - a, c - a) faces out.
+    void Quad(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const MeshVertex& d) {
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+    }
+    std::shared_ptr<Mesh> Build(const char* name) {
+        auto mesh = std::make_shared<Mesh>(name);
+        mesh->SetVertices(std::move(vertices_));
+        return mesh;
+    }
+
+private:
+    std::vector<MeshVertex> vertices_;
+};
+
+MeshVertex At(const Vector3& p, float u, float v) { return {p, Vector3(0.0f), {u, v}}; }
+
+// A flat rectangle spanned by half-extents `u` and `v`, facing cross(u, v);
+// texture s runs along v and t along u.
+void Face(FlatBuilder& b, const Vector3& center, const Vector3& u, const Vector3& v) {
+    b.Quad(At(center - u - v, 0, 0), At(center + u - v, 0, 1), At(center + u + v, 1, 1), At(center - u + v, 1, 0));
+}
+
+struct ProfilePoint {
+    float radius;
+    float y;
+};
+
+// Spins a profile (bottom to top, radius >= 0) around the y axis.
+std::shared_ptr<Mesh> Lathe(const char* name, const std::vector<ProfilePoint>& profile, int segments) {
+    FlatBuilder b;
+    segments = std::max(3, segments);
+    const auto point = [&](int i, int j) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(j) / static_cast<float>(segments);
+        const ProfilePoint& p = profile[static_cast<std::size_t>(i)];
+        return At({p.radius * std::cos(angle), p.y, p.radius * std::sin(angle)},
+                  static_cast<float>(j) / static_cast<float>(segments),
+                  static_cast<float>(i) / static_cast<float>(profile.size() - 1));
+    };
+    for (int i = 0; i + 1 < static_cast<int>(profile.size()); ++i) {
+        for (int j = 0; j < segments; ++j) b.Quad(point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1));
+    }
+    return b.Build(name);
+}
+
+void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, float fromAngle, float toAngle,
+            int steps) {
+    for (int k = 0; k <= steps; ++k) {
+        const float a = fromAngle + (toAngle - fromAngle) * static_cast<float>(k) / static_cast<float>(steps);
+        profile.push_back({radius * std::sin(a), centerY - radius * std::cos(a)});
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Cube() {
+    FlatBuilder b;
+    const Vector3 x(0.5f, 0, 0), y(0, 0.5f, 0), z(0, 0, 0.5f);
+    Face(b, x, y, z);
+    Face(b, -x, z, y);
+    Face(b, y, z, x);
+    Face(b, -y, x, z);
+    Face(b, z, x, y);
+    Face(b, -z, y, x);
+    return b.Build("cube");
+}
+
+std::shared_ptr<Mesh> Sphere(int segments, int rings) {
+    std::vector<ProfilePoint> profile;
+    AddArc(profile, 0.5f, 0.0f, 0.0f, std::numbers::pi_v<float>, std::max(2, rings));
+    return Lathe("sphere", profile, segments);
+}
+
+std::shared_ptr<Mesh> Capsule(int segments, int capRings) {
+    const float r = 0.5f;
+    const float half = std::numbers::pi_v<float> / 2.0f;
+    std::vector<ProfilePoint> profile;
+    capRings = std::max(1, capRings);
+    AddArc(profile, r, -0.5f, 0.0f, half, capRings);
+    AddArc(profile, r, 0.5f, half, 2.0f * half, capRings);
+    return Lathe("capsule", profile, segments);
+}
+
+std::shared_ptr<Mesh> Cylinder(int segments) {
+    return Lathe("cylinder", {{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}}, segments);
+}
+
+std::shared_ptr<Mesh> Cone(int segments) {
+    return Lathe("cone", {{0.0f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}}, segments);
+}
+
+std::shared_ptr<Mesh> Plane() {
+    FlatBuilder b;
+    Face(b, Vector3(0.0f), Vector3(0, 0, 5), Vector3(5, 0, 0));
+    return b.Build("plane");
+}
+
+std::shared_ptr<Mesh> Quad() {
+    FlatBuilder b;
+    Face(b, Vector3(0.0f), Vector3(0, 0.5f, 0), Vector3(0.5f, 0, 0));
+    return b.Build("quad");
+}
+
+}  // namespace engine::PrimitiveMeshes

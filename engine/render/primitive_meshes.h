@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+// The built-in shapes every model is put together from. Sizes follow the
+// usual engine conventions: cube 1 unit, sphere diameter 1, capsule and
+// cylinder 1 wide and 2 tall, cone 1 wide and 1 tall, plane 10 x 10 facing
+// up, quad 1 x 1 facing -z (towards a camera that looks along +z). All are
+// centred on the origin except the plane and quad, which lie through it.
+namespace PrimitiveMeshes {
+
+std::shared_ptr<Mesh> Cube();
+std::shared_ptr<Mesh> Sphere(int segments = 12, int rings = 8);
+std::shared_ptr<Mesh> Capsule(int segments = 12, int capRings = 3);
+std::shared_ptr<Mesh> Cylinder(int segments = 12);
+std::shared_ptr<Mesh> Cone(int segments = 12);
+std::shared_ptr<Mesh> Plane();
+std::shared_ptr<Mesh> Quad();
+
+}  // namespace PrimitiveMeshes
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/render_queue.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+bool SameLook(const DrawBatch& a, const DrawBatch& b) {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.shader == b.shader && a.color == b.color &&
+           a.texture == b.texture && a.twoSided == b.twoSided;
+}
+
+}  // namespace
+
+std::size_t RenderQueue::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<std::uint64_t>{}(k.mesh);
+    h = h * 31u + std::hash<int>{}(k.subMesh);
+    return h * 31u + std::hash<const void*>{}(k.material);
+}
+
+void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model,
+                             float depth) {
+    DrawBatch look;
+    look.mesh = &mesh;
+    look.subMesh = subMesh;
+    look.shader = material.shader;
+    look.color = ToVec(material.color);
+    look.texture = material.mainTexture.get();
+    look.blended = material.transparent();
+    if (look.blended) {
+        blended_.push_back({look, {model, glm::vec4(1.0f)}, depth});
+        return;
+    }
+    const Key key{mesh.id(), subMesh, &material};
+    auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
+    if (inserted) groups_.push_back({look, {}});
+    groups_[it->second].instances.push_back({model, glm::vec4(1.0f)});
+}
+
+void RenderQueue::AddBlended(const Mesh& mesh, const Texture* texture, const glm::vec4& color, const glm::mat4& model,
+                             float depth) {
+    DrawBatch look;
+    look.mesh = &mesh;
+    look.shader = MaterialShader::Unlit;
+    look.texture = texture;
+    look.blended = true;
+    look.twoSided = true;
+    blended_.push_back({look, {model, color}, depth});
+}
+
+void RenderQueue::Finish() {
+    instances_.clear();
+    batches_.clear();
+    for (Group& g : groups_) {
+        g.batch.firstInstance = static_cast<int>(instances_.size());
+        g.batch.instanceCount = static_cast<int>(g.instances.size());
+        instances_.insert(instances_.end(), g.instances.begin(), g.instances.end());
+        batches_.push_back(g.batch);
+    }
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const BlendedItem& a, const BlendedItem& b) { return a.depth > b.depth; });
+    for (const BlendedItem& item : blended_) {
+        if (!batches_.empty() && batches_.back().blended && SameLook(batches_.back(), item.batch)) {
+            ++batches_.back().instanceCount;
+        } else {
+            DrawBatch b = item.batch;
+            b.firstInstance = static_cast<int>(instances_.size());
+            b.instanceCount = 1;
+            batches_.push_back(b);
+        }
+        instances_.push_back(item.instance);
+    }
+}
+
+void RenderQueue::Clear() {
+    groupIndex_.clear();
+    groups_.clear();
+    blended_.clear();
+    instances_.clear();
+    batches_.clear();
+}
+
+}  // namespace engine

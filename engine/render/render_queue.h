@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct InstanceData {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+};
+
+// One draw call: a sub-mesh drawn once per instance, all with one look.
+struct DrawBatch {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    MaterialShader shader = MaterialShader::Lit;
+    glm::vec4 color{1.0f};
+    const Texture* texture = nullptr;
+    bool blended = false;
+    bool twoSided = false;
+    int firstInstance = 0;
+    int instanceCount = 0;
+};
+
+// What one frame draws, in order. Opaque surfaces are grouped by mesh,
+// sub-mesh and material, so identical objects share one instanced draw;
+// see-through ones follow, farthest first, with neighbours of the same look
+// merged.
+class RenderQueue {
+public:
+    // A surface with its material. `depth` is the distance along the view,
+    // used to order see-through surfaces.
+    void AddSurface(const Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model, float depth);
+    // A see-through unlit surface without a material (sprites, particles).
+    void AddBlended(const Mesh& mesh, const Texture* texture, const glm::vec4& color, const glm::mat4& model,
+                    float depth);
+
+    // Lays the instances out batch by batch; call after the last Add.
+    void Finish();
+    void Clear();
+
+    const std::vector<InstanceData>& instances() const { return instances_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+
+private:
+    struct Key {
+        std::uint64_t mesh;
+        int subMesh;
+        const Material* material;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Group {
+        DrawBatch batch;
+        std::vector<InstanceData> instances;
+    };
+    struct BlendedItem {
+        DrawBatch batch;
+        InstanceData instance;
+        float depth;
+    };
+
+    std::unordered_map<Key, std::size_t, KeyHash> groupIndex_;
+    std::vector<Group> groups_;
+    std::vector<BlendedItem> blended_;
+    std::vector<InstanceData> instances_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace engine

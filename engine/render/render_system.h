@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world_system.h"
+#include "engine/render/posed_transforms.h"
+#include "engine/render/render_list.h"
+#include "engine/render/render_queue.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Camera;
+class GpuDevice;
+class MeshRenderer;
+class ParticleSystem;
+class ProceduralPose;
+class SpriteRenderer;
+class World;
+
+// Draws the world. Renderers, sprites, particle systems and poses join it
+// by themselves when enabled. Without a device (headless) it only keeps
+// those lists; once OpenWindow or CreateOffscreen made one, every
+// World::Step ends with a frame drawn through the main camera (EndFrame),
+// shown in the window when there is one and kept for ReadPixels and
+// SaveScreenshot.
+class RenderSystem final : public WorldSystem {
+public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    // A visible, resizable window drawn into every frame. `samples` is the
+    // multisampling of the frame image (0 for none). False, and logged, when
+    // there is no display or no usable GL.
+    bool OpenWindow(const std::string& title, int width, int height, int samples = 4);
+    // Frames drawn into a width x height image with no window shown; with
+    // SDL_VIDEODRIVER=offscreen this needs no display server at all.
+    bool CreateOffscreen(int width, int height, int samples = 4);
+    bool hasDevice() const { return device_ != nullptr; }
+    // The window of OpenWindow (hidden for off-screen work); null without a device.
+    SDL_Window* window() const;
+    // Size of the frame image in pixels (0 without a device).
+    int width() const;
+    int height() const;
+
+    // Draws a frame now. Does nothing without a device.
+    void Render();
+    void EndFrame() override { Render(); }
+    // Draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+
+    // The last frame as RGBA bytes, top row first (empty without a device).
+    std::vector<std::uint8_t> ReadPixels() const;
+    // Writes the last frame as a PNG; false and an error line when it cannot.
+    bool SaveScreenshot(const std::string& path) const;
+
+    // The camera frames are drawn through: the enabled camera on the object
+    // tagged "MainCamera", else the first enabled camera; null when none.
+    Camera* MainCamera() const;
+    // What `camera` sees this frame, laid out in draw order (needs no GL).
+    void BuildQueue(const Camera& camera, RenderQueue& queue);
+
+    RenderList<MeshRenderer> meshRenderers;
+    RenderList<SpriteRenderer> sprites;
+    RenderList<ParticleSystem> particleSystems;
+    RenderList<ProceduralPose> poses;
+
+private:
+    void ApplyPoses();
+
+    World& world_;
+    std::unique_ptr<GpuDevice> device_;
+    PosedTransforms transforms_;
+    RenderQueue queue_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine
