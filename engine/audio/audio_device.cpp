@@ -1,0 +1,169 @@
+#include "engine/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChunkFrames = 1024;
+
+int MixVolume(const AudioSource& source, float volumeScale) {
+    if (source.mute) return 0;
+    const float loudness = std::clamp(source.volume, 0.0f, 1.0f) * std::clamp(volumeScale, 0.0f, 1.0f);
+    return static_cast<int>(std::lround(loudness * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+AudioDevice& AudioDevice::Instance() {
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::~AudioDevice() { Close(); }
+
+void AudioDevice::Configure(const AudioSettings& settings) {
+    if (settings == settings_) return;
+    Close();
+    settings_ = settings;
+}
+
+bool AudioDevice::EnsureOpen() {
+    if (state_ != State::Closed) return state_ == State::Open;
+    std::string error;
+    bool open = false;
+    if (!settings_.captureFile.empty()) {
+        SDL_setenv("SDL_DISKAUDIOFILE", settings_.captureFile.c_str(), 1);
+        open = OpenWith("disk", error);
+        if (open) {
+            Log::Info("Audio: capturing to " + settings_.captureFile + " (raw signed 16-bit little-endian stereo, " +
+                      std::to_string(kFrequency) + " Hz)");
+        } else {
+            Log::Error("Audio: cannot capture to " + settings_.captureFile + ": " + error);
+        }
+    } else if (!settings_.silent) {
+        open = OpenWith(nullptr, error);
+        if (!open) Log::Info("Audio: no sound device (" + error + "); using the dummy driver");
+    }
+    if (!open) open = OpenWith("dummy", error);
+    if (!open) {
+        Log::Error("Audio: no audio driver would open (" + error + "); the game runs silent");
+        state_ = State::Failed;
+        return false;
+    }
+    state_ = State::Open;
+    return true;
+}
+
+bool AudioDevice::OpenWith(const char* driver, std::string& error) {
+    // A forced hint beats SDL_AUDIODRIVER from the environment, which only
+    // the first, unforced try should follow.
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!initialised) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16LSB, kOutputChannels, kChunkFrames) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kVoices);
+    voices_.assign(kVoices, Voice{});
+    const char* current = SDL_GetCurrentAudioDriver();
+    driver_ = current ? current : "";
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (state_ == State::Open) {
+        Mix_HaltChannel(-1);
+        for (auto& [file, samples] : samples_) Mix_FreeChunk(samples);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    samples_.clear();
+    voices_.clear();
+    driver_.clear();
+    reportedBusy_ = false;
+    state_ = State::Closed;
+}
+
+Mix_Chunk* AudioDevice::Load(const std::string& file, std::string& error) {
+    if (!EnsureOpen()) {
+        error = "no audio device";
+        return nullptr;
+    }
+    if (auto it = samples_.find(file); it != samples_.end()) return it->second;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no file " + file;
+        return nullptr;
+    }
+    Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
+    if (!samples) {
+        error = file + ": " + Mix_GetError();
+        return nullptr;
+    }
+    samples_.emplace(file, samples);
+    return samples;
+}
+
+bool AudioDevice::StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, bool loop, float volumeScale) {
+    if (!samples || state_ != State::Open) return false;
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        if (Mix_Playing(channel)) continue;
+        // Set the loudness before starting, so the first samples are not
+        // mixed at whatever the previous sound on this voice used.
+        const int volume = MixVolume(owner, volumeScale);
+        Mix_Volume(channel, volume);
+        if (Mix_PlayChannel(channel, samples, loop ? -1 : 0) < 0) return false;
+        voices_[channel] = Voice{Ref<AudioSource>(&owner), main, volumeScale, volume};
+        return true;
+    }
+    if (!reportedBusy_) Log::Warning("Audio: all " + std::to_string(kVoices) + " voices are busy; a sound was dropped");
+    reportedBusy_ = true;
+    return false;
+}
+
+void AudioDevice::StopVoices(const AudioSource& owner, bool mainOnly) {
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        Voice& voice = voices_[channel];
+        if (voice.owner.get() != &owner || (mainOnly && !voice.main)) continue;
+        Mix_HaltChannel(channel);
+        voice = Voice{};
+    }
+}
+
+int AudioDevice::SoundingVoices(const AudioSource& owner) const {
+    int count = 0;
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        if (voices_[channel].owner.get() == &owner && Mix_Playing(channel)) ++count;
+    }
+    return count;
+}
+
+void AudioDevice::SyncVolumes() {
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        Voice& voice = voices_[channel];
+        const AudioSource* owner = voice.owner.get();
+        if (!owner) continue;
+        const int volume = MixVolume(*owner, voice.volumeScale);
+        if (volume == voice.appliedVolume) continue;
+        Mix_Volume(channel, volume);
+        voice.appliedVolume = volume;
+    }
+}
+
+}  // namespace engine

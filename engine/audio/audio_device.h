@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioSource;
+
+struct AudioSettings {
+    // Non-empty: SDL's disk driver writes everything mixed to this file as
+    // raw signed 16-bit little-endian stereo samples at AudioDevice::kFrequency,
+    // paced in real time. Read it back after Close(), which flushes it.
+    std::string captureFile;
+    // Go to the dummy driver straight away: everything plays, nothing is heard.
+    bool silent = false;
+
+    friend bool operator==(const AudioSettings&, const AudioSettings&) = default;
+};
+
+// The process's one mixer and its voices. It opens on first use: the system's
+// driver first, SDL's dummy driver when that fails (no sound card), so sound
+// never stops the game. Main thread only.
+class AudioDevice {
+public:
+    static constexpr int kFrequency = 44100;
+    static constexpr int kOutputChannels = 2;
+    static constexpr int kVoices = 32;
+
+    static AudioDevice& Instance();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    // For the next open. A device open with other settings is closed, which
+    // stops everything playing.
+    void Configure(const AudioSettings& settings);
+    const AudioSettings& settings() const { return settings_; }
+    // Opens the device unless it is open; false when no driver at all would
+    // open (said once in the log; tried again after Configure or Close).
+    bool EnsureOpen();
+    // Stops every voice, frees the loaded samples and closes the driver.
+    void Close();
+    bool isOpen() const { return state_ == State::Open; }
+    // The SDL driver in use ("alsa", "pulseaudio", "dummy", "disk"), empty when closed.
+    const std::string& driver() const { return driver_; }
+
+    // The samples of a WAV file converted for the device, cached until the
+    // device closes; null with `error` set when the file cannot be read.
+    Mix_Chunk* Load(const std::string& file, std::string& error);
+
+    // Starts `samples` on a free voice of `owner`; false when all are busy.
+    bool StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, bool loop, float volumeScale);
+    // Stops the voices of `owner`: only the one started by Play, or all.
+    void StopVoices(const AudioSource& owner, bool mainOnly);
+    int SoundingVoices(const AudioSource& owner) const;
+    // Brings each voice's loudness in line with its source's volume and mute.
+    void SyncVolumes();
+
+private:
+    enum class State { Closed, Open, Failed };
+    struct Voice {
+        Ref<AudioSource> owner;
+        bool main = false;
+        float volumeScale = 1.0f;
+        int appliedVolume = -1;
+    };
+
+    AudioDevice() = default;
+    bool OpenWith(const char* driver, std::string& error);
+
+    AudioSettings settings_;
+    State state_ = State::Closed;
+    std::string driver_;
+    std::unordered_map<std::string, Mix_Chunk*> samples_;
+    std::vector<Voice> voices_;
+    bool reportedBusy_ = false;
+};
+
+}  // namespace engine

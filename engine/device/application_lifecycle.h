@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/world_system.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class World;
+
+// Turns the platform's window and lifecycle events into the application
+// notifications of every component: OnApplicationPause(true) when the app
+// goes to the background, OnApplicationPause(false) when it comes back,
+// OnApplicationQuit once when it ends. A notification that would repeat the
+// last one is not sent (the platform often reports one change twice).
+class ApplicationLifecycle : public WorldSystem {
+public:
+    explicit ApplicationLifecycle(World& world) : world_(world) {}
+
+    // Feeds one event from the runner's event loop; true when it was a pause,
+    // resume or quit event.
+    bool HandleEvent(const SDL_Event& event);
+
+    void Pause();
+    void Resume();
+    // Safe to call on every way out of the run: only the first call notifies.
+    void Quit();
+
+    bool paused() const { return paused_; }
+    bool quitting() const { return quitting_; }
+
+private:
+    World& world_;
+    bool paused_ = false;
+    bool quitting_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "tests/audio/audio_fixture.h"
+
+using namespace engine;
+using audio_testing::AudioTest;
+
+namespace {
+
+constexpr float kLead = 0.15f;  // silence captured before anything plays
+constexpr int kBytesPerFrame = 2 * AudioDevice::kOutputChannels;
+
+class CaptureTest : public AudioTest {
+protected:
+    CaptureTest() : file_(testing::TempDir() + "varnok_capture_" + std::to_string(::getpid()) + ".raw") {}
+    ~CaptureTest() override { std::filesystem::remove(file_); }
+
+    // Captures `seconds` of output: kLead of quiet, then `play` on a fresh
+    // source, then `during` once a frame. Returns the samples, both channels.
+    std::vector<std::int16_t> Capture(const std::function<void(AudioSource&)>& play, float seconds,
+                                      const std::function<void(AudioSource&)>& during = {}) {
+        Reopen(AudioSettings{file_, false});
+        EXPECT_EQ(AudioDevice::Instance().driver(), "disk");
+        AudioSource* source = MakeSource();
+        StepFor(kLead);
+        play(*source);
+        StepUntil(
+            [&] {
+                if (during) during(*source);
+                return false;
+            },
+            seconds);
+        AudioDevice::Instance().Close();
+        std::ifstream in(file_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+        return samples;
+    }
+
+    static int Peak(const std::vector<std::int16_t>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+        int peak = 0;
+        for (std::size_t i = from; i < std::min(to, samples.size()); ++i) peak = std::max(peak, std::abs(samples[i]));
+        return peak;
+    }
+
+    static std::size_t SampleAt(float seconds) {
+        return static_cast<std::size_t>(seconds * AudioDevice::kFrequency) * AudioDevice::kOutputChannels;
+    }
+
+    std::string file_;
+};
+
+TEST_F(CaptureTest, TheCaptureFileGrowsInRealTimeAndHoldsTheClipAfterItPlays) {
+    std::uintmax_t sizeAtPlay = 0;
+    std::uintmax_t sizeLater = 0;
+    const std::vector<std::int16_t> samples = Capture(
+        [&](AudioSource& s) {
+            sizeAtPlay = std::filesystem::file_size(file_);
+            s.PlayOneShot(AudioClip("coin"));
+        },
+        0.5f, [&](AudioSource&) { sizeLater = std::filesystem::file_size(file_); });
+
+    EXPECT_GT(sizeLater, sizeAtPlay);
+    EXPECT_GE(samples.size() * 2, static_cast<std::size_t>(0.5f * AudioDevice::kFrequency * kBytesPerFrame));
+    EXPECT_EQ(Peak(samples, 0, SampleAt(kLead * 0.8f)), 0) << "quiet before the clip";
+    EXPECT_GT(Peak(samples, SampleAt(kLead)), 16000) << "the coin at full volume";
+}
+
+TEST_F(CaptureTest, VolumeScalesWhatPlaysAndMuteSilencesIt) {
+    auto coinAt = [&](float volume, float scale, bool mute) {
+        return Peak(Capture(
+            [=](AudioSource& s) {
+                s.volume = volume;
+                s.mute = mute;
+                s.PlayOneShot(AudioClip("coin"), scale);
+            },
+            0.4f));
+    };
+    const int full = coinAt(1.0f, 1.0f, false);
+    ASSERT_GT(full, 0);
+    EXPECT_NEAR(coinAt(0.25f, 1.0f, false), full / 4, full / 20);
+    EXPECT_NEAR(coinAt(1.0f, 0.5f, false), full / 2, full / 20);
+    EXPECT_EQ(coinAt(1.0f, 1.0f, true), 0);
+}
+
+TEST_F(CaptureTest, AVolumeChangeReachesSoundsAlreadyPlaying) {
+    std::chrono::steady_clock::time_point started;
+    const std::vector<std::int16_t> samples = Capture(
+        [&](AudioSource& s) {
+            started = std::chrono::steady_clock::now();
+            s.clip = AudioClip("music");
+            s.loop = true;
+            s.Play();
+        },
+        0.6f,
+        [&](AudioSource& s) {
+            if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(200)) s.volume = 0.0f;
+        });
+    EXPECT_GT(Peak(samples, SampleAt(kLead), SampleAt(kLead + 0.15f)), 0);
+    EXPECT_EQ(Peak(samples, samples.size() - SampleAt(0.1f)), 0) << "silent after the volume went to 0";
+}
+
+}  // namespace
