@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
     engine::PlayerPrefs::Open(options.prefsFile);
     engine::World world;
-    varnok::RegisterScenes(world);
+    varnok::RegisterScenes(world, options.dataDir);
     varnok::HeadlessRunner runner(world);
     activeRunner = &runner;
     std::signal(SIGINT, OnInterrupt);

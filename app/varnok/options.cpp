@@ -23,6 +23,7 @@ std::string UsageText() {
            "  --seed N       seed the random generator (same seed, same input: same game)\n"
            "  --log FILE     also append the log to FILE\n"
            "  --prefs FILE   keep the preferences in FILE (default: in the user's data folder)\n"
+           "  --data DIR     read scenes, templates and data assets from DIR (default: $VARNOK_DATA or the source tree's data/)\n"
            "  --help         show this text\n";
 }
 
@@ -64,6 +65,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.logFile)) break;
         } else if (arg == "--prefs") {
             if (!value(o.prefsFile)) break;
+        } else if (arg == "--data") {
+            if (!value(o.dataDir)) break;
         } else {
             result.error = "unknown option '" + arg + "'";
             break;

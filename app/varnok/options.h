@@ -14,6 +14,8 @@ struct Options {
     std::string logFile;
     // The preferences store; empty means the user's data folder.
     std::string prefsFile;
+    // The editor-data folder; empty means $VARNOK_DATA or the source tree's data/.
+    std::string dataDir;
     bool help = false;
 };
 

@@ -1,18 +1,20 @@
 #include "app/varnok/scenes.h"
 
-#include "engine/core/world.h"
-#include "game/level/game_data.h"
-#include "game/level/start_scene.h"
+#include <memory>
+
+#include "engine/serialize/data_dir.h"
+#include "engine/serialize/data_system.h"
+#include "engine/serialize/type_registry.h"
+#include "game/level/register_level_types.h"
 
 namespace varnok {
 
-void RegisterScenes(engine::World& world) {
-    world.RegisterScene(kBootSceneIndex, {"boot", [](engine::World& w) {
-                                              w.CreateGameObject("StartScene")->AddComponent<StartScene>();
-                                          }});
-    world.RegisterScene(kLevelSceneIndex, {"level", [](engine::World& w) {
-                                               w.CreateGameObject("GameData")->AddComponent<GameData>();
-                                           }});
+void RegisterScenes(engine::World& world, const std::string& dataDir) {
+    auto registry = std::make_shared<engine::TypeRegistry>();
+    RegisterLevelTypes(*registry);
+    engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
+    engine::RegisterSceneFile(world, kBootSceneIndex, "boot");
+    engine::RegisterSceneFile(world, kLevelSceneIndex, "level");
 }
 
 }  // namespace varnok

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -9,7 +11,9 @@ namespace varnok {
 inline constexpr int kBootSceneIndex = 0;
 inline constexpr int kLevelSceneIndex = 1;
 
-// Registers the boot scene and the level scene with the world.
-void RegisterScenes(engine::World& world);
+// Makes the world load its scenes, templates and data assets from the data
+// folder (see engine::ResolveDataDir), with the boot scene and the level
+// scene from their scene files.
+void RegisterScenes(engine::World& world, const std::string& dataDir = {});
 
 }  // namespace varnok
