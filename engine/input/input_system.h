@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/world_system.h"
+#include "engine/input/mouse_tracker.h"
+#include "engine/input/touch_tracker.h"
+
+namespace engine {
+
+class World;
+
+// The one way input gets into the game: the window runner, the script
+// player and tests all inject here, at any time between frames; the start
+// of each frame turns it into the state that Input and Screen report for
+// that whole frame.
+class InputSystem : public WorldSystem {
+public:
+    static constexpr int kDefaultScreenWidth = 540;
+    static constexpr int kDefaultScreenHeight = 960;
+    // The finger a held left mouse button stands in for.
+    static constexpr int kMouseFingerId = 0;
+    enum MouseButtons { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+    explicit InputSystem(World& world);
+
+    // Positions are pixels from the bottom-left corner, y up.
+    void InjectTouch(int fingerId, Vector2 position, bool down);
+    void InjectTouchCancel(int fingerId);
+    // `buttons` is the set of held MouseButtons. While the left button is
+    // held the mouse also drives finger kMouseFingerId.
+    void InjectMouse(Vector2 position, int buttons);
+    void SetScreenSize(int width, int height);
+
+    void BeginFrame() override;
+
+    const std::vector<Touch>& touches() const { return touches_.touches(); }
+    const MouseTracker& mouse() const { return mouse_; }
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+
+private:
+    TouchTracker touches_;
+    MouseTracker mouse_;
+    int injectedButtons_ = 0;
+    Vector2 injectedMouse_{0.0f};
+    int width_ = kDefaultScreenWidth;
+    int height_ = kDefaultScreenHeight;
+    int nextWidth_ = kDefaultScreenWidth;
+    int nextHeight_ = kDefaultScreenHeight;
+};
+
+}  // namespace engine
