@@ -66,14 +66,15 @@ bool ObjectBuilder::Finish() { return !ctx_.failed() && ctx_.BindReferences(); }
 GameObject* ObjectBuilder::FindByPath(const std::string& path) const {
     GameObject* holder = holder_.get();
     if (!holder) return nullptr;
-    const std::size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (Transform* root : holder->transform()->children()) {
-        if (root->gameObject()->name != first) continue;
-        if (slash == std::string::npos) return root->gameObject();
-        if (Transform* found = root->Find(path.substr(slash + 1))) return found->gameObject();
+    if (rootsByName_.empty()) {
+        for (Transform* root : holder->transform()->children()) rootsByName_.emplace(root->gameObject()->name, root->gameObject());
     }
-    return nullptr;
+    const std::size_t slash = path.find('/');
+    auto root = rootsByName_.find(path.substr(0, slash));
+    if (root == rootsByName_.end()) return nullptr;
+    if (slash == std::string::npos) return root->second;
+    Transform* found = root->second->transform()->Find(path.substr(slash + 1));
+    return found ? found->gameObject() : nullptr;
 }
 
 bool ObjectBuilder::ReadEntry(const Json& entry, Transform& parent, int depth) {

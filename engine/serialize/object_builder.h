@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -56,6 +58,9 @@ private:
     World& world_;
     ReadContext& ctx_;
     Ref<GameObject> holder_;
+    // Root objects by name (the first of each name), made when references
+    // are bound, after the last entry.
+    mutable std::unordered_map<std::string, GameObject*> rootsByName_;
 };
 
 // Points the reference fields of a copied component at the copies.
