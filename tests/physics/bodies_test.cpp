@@ -128,3 +128,34 @@ TEST_F(PhysicsTest, FastMoversDoNotPassThroughThinObstacles) {
         world.DestroyImmediate(figure);
     }
 }
+
+TEST_F(PhysicsTest, ADynamicBodyMovedByItsTransformCarriesOnFromThere) {
+    Box("Pad", {0, 0, 10}, {2, 2, 2}, true);
+    GameObject* crate = Box("Crate", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Rigidbody* body = Body(crate, false, false);
+    body->SetVelocity({1, 0, 0});
+    FixedSteps(10);
+    EXPECT_NEAR(crate->transform()->position().x, 0.2f, 1e-4f);
+
+    crate->transform()->SetPosition({0, 0, 10});
+    FixedSteps(10);
+    EXPECT_NEAR(crate->transform()->position().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(crate->transform()->position().z, 10.0f, 1e-4f);
+    EXPECT_EQ(Count("Crate trigger Pad"), 1);
+}
+
+TEST_F(PhysicsTest, DestroyingTheBodyLeavesItsColliderInPlace) {
+    GameObject* pad = Box("Pad", {0, 0, 0}, {1, 1, 1}, true);
+    GameObject* figure = Box("Figure", {0, 5, 0}, {0.5f, 0.5f, 0.5f});
+    Body(figure, false, true);
+    FixedSteps(10);
+    world.Destroy(figure->GetComponent<Rigidbody>());
+    FixedSteps(1);
+    const float stopped = figure->transform()->position().y;
+    FixedSteps(10);
+    EXPECT_FLOAT_EQ(figure->transform()->position().y, stopped);
+
+    pad->transform()->SetPosition({0, stopped, 0});
+    FixedSteps(1);
+    EXPECT_EQ(Count("Pad trigger Figure"), 1);
+}
