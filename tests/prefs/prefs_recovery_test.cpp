@@ -2,11 +2,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "engine/prefs/prefs_store.h"
@@ -46,6 +46,18 @@ std::vector<std::string> Named(const fs::path& dir, const std::string& prefix) {
     return out;
 }
 
+// "prefs.db.broken-" followed by a UTC time such as 20240501T101500Z.
+bool IsStampedName(const std::string& name) {
+    const std::string prefix = "prefs.db.broken-";
+    const std::string stamp = name.substr(std::min(prefix.size(), name.size()));
+    if (name.rfind(prefix, 0) != 0 || stamp.size() != 16) return false;
+    for (std::size_t i = 0; i < stamp.size(); ++i) {
+        const char expected = i == 8 ? 'T' : i == 15 ? 'Z' : '#';
+        if (expected == '#' ? !std::isdigit(static_cast<unsigned char>(stamp[i])) : stamp[i] != expected) return false;
+    }
+    return true;
+}
+
 struct BrokenStore {
     const char* name;
     std::function<void(const std::string& path)> make;
@@ -79,7 +91,7 @@ TEST_P(PrefsRecoveryTest, BrokenStoreIsKeptAsideWithItsSideFilesAndAFreshOneIsUs
     const std::vector<std::string> aside = Named(dir.path(), "prefs.db.broken-");
     ASSERT_EQ(aside.size(), 3u) << ::testing::PrintToString(aside);
     const std::string moved = dir.File(aside[0]);
-    EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(prefs\.db\.broken-\d{8}T\d{6}Z)"))) << aside[0];
+    EXPECT_TRUE(IsStampedName(aside[0])) << aside[0];
     EXPECT_EQ(ReadBytes(moved), original);
     EXPECT_EQ(ReadBytes(moved + "-wal"), "log of the broken store");
     EXPECT_TRUE(fs::exists(moved + "-shm"));
