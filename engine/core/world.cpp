@@ -112,7 +112,7 @@ GameObject* World::InstantiateImpl(const GameObject& original, Transform* parent
     std::vector<Component*> copies;
     GameObject* copy = CloneHierarchy(original, handle, map, copies);
     for (Component* c : copies) c->RemapReferences(map);
-    for (auto& system : systems_) system->OnHierarchyCloned(map, copies);
+    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnHierarchyCloned(map, copies);
     if (parent) {
         copy->transform_->parent_ = parent;
         parent->children_.push_back(copy->transform_);
@@ -200,7 +200,7 @@ void World::RefreshActive(GameObject& root) {
     for (const Change& change : changes) {
         GameObject* o = change.object.get();
         if (!o || o->destroyed_ || o->activeInHierarchy_ != change.active) continue;
-        for (auto& system : systems_) system->OnActiveChanged(*o, change.active);
+        for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnActiveChanged(*o, change.active);
         // Hooks may add components; the index loop sees them, and the hooks
         // below run at most once per component.
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -303,9 +303,9 @@ void World::DestroyImmediate(GameObject* object) {
         }
         for (GameObject* o : subtree) {
             for (auto& c : o->components_) {
-                for (auto& system : systems_) system->OnComponentDestroyed(*c);
+                for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*c);
             }
-            for (auto& system : systems_) system->OnObjectDestroyed(*o);
+            for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnObjectDestroyed(*o);
         }
     }
     if (Transform* parent = object->transform_->parent_) std::erase(parent->children_, object->transform_);
@@ -335,7 +335,7 @@ void World::DestroyImmediate(Component* component) {
     const bool awakened = component->awakened_;
     component->destroyed_ = true;
     if (awakened) component->OnDestroy();
-    for (auto& system : systems_) system->OnComponentDestroyed(*component);
+    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*component);
     component->MarkDestroyed();
     auto it = std::find_if(object.components_.begin(), object.components_.end(),
                            [&](const auto& c) { return c.get() == component; });
@@ -571,7 +571,7 @@ void World::Step(float realDelta) {
     Time::deltaTime = static_cast<float>(scaled);
     Time::time = static_cast<float>(time_);
 
-    for (auto& system : systems_) system->BeginFrame();
+    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->BeginFrame();
     RunPendingStarts();
 
     fixedAccumulator_ += scaled;
@@ -584,7 +584,7 @@ void World::Step(float realDelta) {
         Time::deltaTime = static_cast<float>(step);
         Time::time = static_cast<float>(fixedTime_);
         Dispatch(&Component::FixedUpdate);
-        for (auto& system : systems_) system->FixedStep(static_cast<float>(step));
+        for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->FixedStep(static_cast<float>(step));
         Time::inFixedTimeStep = false;
         Time::deltaTime = static_cast<float>(scaled);
         Time::time = static_cast<float>(time_);
@@ -593,7 +593,7 @@ void World::Step(float realDelta) {
     Dispatch(&Component::Update);
     routines_.Tick();
     invokes_.Tick(time_);
-    for (auto& system : systems_) system->AfterInvokes();
+    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->AfterInvokes();
     Dispatch(&Component::LateUpdate);
     ProcessDestroyQueue();
     if (pendingLoad_ >= 0) {
@@ -602,12 +602,12 @@ void World::Step(float realDelta) {
         DoLoadScene(index);
     }
     FlushGraveyard();
-    for (auto& system : systems_) system->EndFrame();
+    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->EndFrame();
     inFrame_ = false;
 }
 
 void World::ForEachSystem(const std::function<void(WorldSystem&)>& fn) {
-    for (auto& system : systems_) fn(*system);
+    for (std::size_t sys = 0; sys < systems_.size(); ++sys) fn(*systems_[sys]);
 }
 
 void World::NotifyApplicationPause(bool paused) {

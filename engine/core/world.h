@@ -204,6 +204,7 @@ private:
 
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
+    // Walked by index: a hook may create a system, which appends here.
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;
 

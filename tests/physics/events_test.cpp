@@ -140,3 +140,25 @@ TEST_F(PhysicsTest, DestroyingEitherSideInsideAnEnterIsSafe) {
         if (figureRef) world.DestroyImmediate(figure);
     }
 }
+
+namespace {
+struct LateSystem : WorldSystem {
+    explicit LateSystem(World& /*world*/) {}
+    int steps = 0;
+    void FixedStep(float /*dt*/) override { ++steps; }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, AnEnterHandlerMayBringUpANewWorldSystem) {
+    Box("Coin", {0, 0, 0}, {1, 1, 1}, true);
+    GameObject* figure = Box("Figure", {0, 0, 0}, {1, 1, 1});
+    Body(figure, true);
+    figure->AddComponent<OnEnter>()->action = [&](GameObject&) { world.GetSystem<LateSystem>(); };
+    struct EarlySystem : WorldSystem {
+        explicit EarlySystem(World& /*world*/) {}
+    };
+    world.GetSystem<EarlySystem>();  // a system after physics, so the frame goes on past it
+    FixedSteps(3);
+    ASSERT_NE(world.FindSystem<LateSystem>(), nullptr);
+    EXPECT_GE(world.FindSystem<LateSystem>()->steps, 2);
+}
