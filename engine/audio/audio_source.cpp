@@ -23,7 +23,7 @@ void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
 int AudioSource::playingCount() const { return AudioDevice::Instance().SoundingVoices(*this); }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && clip) Play();
+    if (playOnAwake && !clip.empty()) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/device/web_address.h"
+#include "engine/serialize/data_dir.h"
 
 namespace engine {
 
@@ -27,11 +27,6 @@ struct ApplicationState {
 ApplicationState& State() {
     static ApplicationState state;
     return state;
-}
-
-std::string DefaultDataPath() {
-    if (const char* env = std::getenv("VARNOK_DATA"); env && *env) return env;
-    return VARNOK_SOURCE_DATA_DIR;
 }
 
 bool IsPlainIdentifier(const std::string& id) {
@@ -72,7 +67,7 @@ bool SystemOpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 
 
 const std::string& Application::dataPath() {
     ApplicationState& state = State();
-    if (!state.dataPath) state.dataPath = DefaultDataPath();
+    if (!state.dataPath) state.dataPath = ResolveDataDir().string();
     return *state.dataPath;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 class Application {
 public:
     // The data folder: the one set here (the runner's --data), else
-    // $VARNOK_DATA, else the source tree's data/.
+    // ResolveDataDir()'s default ($VARNOK_DATA, else the source tree's data/).
     static const std::string& dataPath();
     // Also forgets the settings read from the previous folder.
     static void SetDataPath(std::string path);

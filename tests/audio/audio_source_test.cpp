@@ -29,7 +29,7 @@ TEST_F(AudioTest, WithNoUsableDriverTheDummyDriverTakesOverAndSoundsStillRunThei
     EXPECT_TRUE(saidSo);
 
     AudioSource* source = MakeSource();
-    source->PlayOneShot(AudioClip("click"));
+    source->PlayOneShot(AudioClip{"click"});
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(StepUntil([&] { return !source->isPlaying(); }, 1.0f)) << "a 30 ms click ends";
 }
@@ -42,14 +42,14 @@ TEST_F(AudioTest, TheSystemDriverOrTheFallbackAlwaysOpens) {
 
 TEST_F(AudioTest, OneShotsOverlapEachOtherAndTheClip) {
     AudioSource* source = MakeSource();
-    source->clip = AudioClip("music");
+    source->clip = AudioClip{"music"};
     source->loop = true;
     source->Play();
     source->Play();
     EXPECT_EQ(source->playingCount(), 1) << "Play restarts the clip rather than adding a second";
-    source->PlayOneShot(AudioClip("coin"));
-    source->PlayOneShot(AudioClip("coin"), 0.5f);
-    source->PlayOneShot(AudioClip("win"));
+    source->PlayOneShot(AudioClip{"coin"});
+    source->PlayOneShot(AudioClip{"coin"}, 0.5f);
+    source->PlayOneShot(AudioClip{"win"});
     EXPECT_EQ(source->playingCount(), 4);
     EXPECT_TRUE(StepUntil([&] { return source->playingCount() == 2; }, 1.0f)) << "the coins end first";
     source->Stop();
@@ -58,7 +58,7 @@ TEST_F(AudioTest, OneShotsOverlapEachOtherAndTheClip) {
 
 TEST_F(AudioTest, ALoopingClipKeepsPlayingUntilStopped) {
     AudioSource* source = MakeSource();
-    source->clip = AudioClip("click");
+    source->clip = AudioClip{"click"};
     source->loop = true;
     source->Play();
     StepFor(0.2f);
@@ -76,24 +76,23 @@ TEST_F(AudioTest, MissingOrBadlyNamedClipsWarnOnceEachAndPlayNothing) {
     const Case cases[] = {
         {"nope", "Audio clip \"nope\" cannot be played: no file " + sounds + "nope.wav"},
         {"../settings/app", "Audio clip \"../settings/app\" cannot be played: "
-                            "the name must be a relative path inside sounds/"},
-        {"/etc/passwd", "Audio clip \"/etc/passwd\" cannot be played: the name must be a relative path inside sounds/"},
-        {"coin wav", "Audio clip \"coin wav\" cannot be played: "
-                     "the name may hold only letters, digits, '_', '-', '.' and '/'"},
+                            "not a plain relative name inside sounds/"},
+        {"/etc/passwd", "Audio clip \"/etc/passwd\" cannot be played: not a plain relative name inside sounds/"},
+        {"coin\"wav", "Audio clip \"coin\"wav\" cannot be played: not a plain relative name inside sounds/"},
     };
     AudioSource* source = MakeSource();
     AudioSystem& audio = world.GetSystem<AudioSystem>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        source->PlayOneShot(AudioClip(c.name));
-        source->clip = AudioClip(c.name);
+        source->PlayOneShot(AudioClip{c.name});
+        source->clip = AudioClip{c.name};
         source->Play();
-        EXPECT_FALSE(audio.Preload(AudioClip(c.name)));
+        EXPECT_FALSE(audio.Preload(AudioClip{c.name}));
         EXPECT_FALSE(source->isPlaying());
         EXPECT_EQ(LogCount(LogKind::Warning, c.warning), 1);
     }
     EXPECT_EQ(WarningsStartingWith("Audio clip "), 4);
-    source->PlayOneShot(AudioClip("coin"));
+    source->PlayOneShot(AudioClip{"coin"});
     EXPECT_TRUE(source->isPlaying()) << "a bad clip does not stop good ones";
 }
 
@@ -101,7 +100,7 @@ TEST_F(AudioTest, ASourceIsSilentWhileDisabledOrInactiveAndStopsWhenDestroyed) {
     GameObject* object = world.CreateGameObject("music");
     object->SetActive(false);
     AudioSource* source = object->AddComponent<AudioSource>();
-    source->clip = AudioClip("music");
+    source->clip = AudioClip{"music"};
     source->loop = true;
     EXPECT_FALSE(source->isPlaying());
 
@@ -109,7 +108,7 @@ TEST_F(AudioTest, ASourceIsSilentWhileDisabledOrInactiveAndStopsWhenDestroyed) {
     EXPECT_TRUE(source->isPlaying()) << "plays on becoming active";
     object->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
-    source->PlayOneShot(AudioClip("coin"));
+    source->PlayOneShot(AudioClip{"coin"});
     EXPECT_FALSE(source->isPlaying());
 
     object->SetActive(true);
@@ -117,7 +116,7 @@ TEST_F(AudioTest, ASourceIsSilentWhileDisabledOrInactiveAndStopsWhenDestroyed) {
     EXPECT_FALSE(source->isPlaying());
     source->SetEnabled(true);
     source->playOnAwake = false;
-    source->PlayOneShot(AudioClip("win"));
+    source->PlayOneShot(AudioClip{"win"});
     ASSERT_TRUE(source->isPlaying());
 
     const Ref<AudioSource> ref(source);
@@ -128,7 +127,7 @@ TEST_F(AudioTest, ASourceIsSilentWhileDisabledOrInactiveAndStopsWhenDestroyed) {
 
 TEST_F(AudioTest, WhenEveryVoiceIsBusyExtraSoundsAreDroppedWithOneWarning) {
     AudioSource* source = MakeSource();
-    for (int i = 0; i < AudioDevice::kVoices + 3; ++i) source->PlayOneShot(AudioClip("win"));
+    for (int i = 0; i < AudioDevice::kVoices + 3; ++i) source->PlayOneShot(AudioClip{"win"});
     EXPECT_EQ(source->playingCount(), AudioDevice::kVoices);
     EXPECT_EQ(LogCount(LogKind::Warning, "Audio: all 32 voices are busy; a sound was dropped"), 1);
 }

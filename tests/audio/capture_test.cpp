@@ -69,7 +69,7 @@ TEST_F(CaptureTest, TheCaptureFileGrowsInRealTimeAndHoldsTheClipAfterItPlays) {
     const std::vector<std::int16_t> samples = Capture(
         [&](AudioSource& s) {
             sizeAtPlay = std::filesystem::file_size(file_);
-            s.PlayOneShot(AudioClip("coin"));
+            s.PlayOneShot(AudioClip{"coin"});
         },
         0.5f, [&](AudioSource&) { sizeLater = std::filesystem::file_size(file_); });
 
@@ -85,7 +85,7 @@ TEST_F(CaptureTest, VolumeScalesWhatPlaysAndMuteSilencesIt) {
             [=](AudioSource& s) {
                 s.volume = volume;
                 s.mute = mute;
-                s.PlayOneShot(AudioClip("coin"), scale);
+                s.PlayOneShot(AudioClip{"coin"}, scale);
             },
             0.4f));
     };
@@ -101,7 +101,7 @@ TEST_F(CaptureTest, AVolumeChangeReachesSoundsAlreadyPlaying) {
     const std::vector<std::int16_t> samples = Capture(
         [&](AudioSource& s) {
             started = std::chrono::steady_clock::now();
-            s.clip = AudioClip("music");
+            s.clip = AudioClip{"music"};
             s.loop = true;
             s.Play();
         },
