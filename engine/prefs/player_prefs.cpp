@@ -20,7 +20,8 @@ void PlayerPrefs::Open(const std::string& path) {
     Close();
     std::string file = path.empty() ? DefaultPrefsPath() : path;
     if (file.empty()) {
-        Log::Error("Preferences store: neither XDG_DATA_HOME nor HOME is set; keeping preferences in memory for this run");
+        Log::Error(
+            "Preferences store: neither XDG_DATA_HOME nor HOME is set; keeping preferences in memory for this run");
         Current() = PrefsStore::OpenInMemory();
         return;
     }

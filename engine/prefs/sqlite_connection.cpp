@@ -3,7 +3,9 @@
 namespace engine {
 
 SqliteStatement::Binding& SqliteStatement::Binding::Text(std::string_view text) {
-    sqlite3_bind_text64(statement_, next_++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    // A null pointer would bind SQL NULL, not an empty text. The text is bound
+    // without a copy: it outlives this binding, which unbinds it when it ends.
+    sqlite3_bind_text64(statement_, next_++, text.data() ? text.data() : "", text.size(), SQLITE_STATIC, SQLITE_UTF8);
     return *this;
 }
 

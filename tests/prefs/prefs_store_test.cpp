@@ -111,6 +111,7 @@ TEST_F(PrefsStoreTest, ExtremeValuesAndOddKeysRoundTrip) {
     store->SetString("nul", withNul);
     store->SetString("unicode ключ ✓", "значение ✓");
     store->SetInt("", 5);
+    store->SetString(std::string_view(), std::string_view());
     store->SetInt(hostile, 1);
     store->SetString("quote\"key", hostile);
     Reopen();
@@ -121,10 +122,12 @@ TEST_F(PrefsStoreTest, ExtremeValuesAndOddKeysRoundTrip) {
     EXPECT_EQ(store->GetFloat("huge"), -3.4e38f);
     EXPECT_EQ(store->GetString("nul"), withNul);
     EXPECT_EQ(store->GetString("unicode ключ ✓"), "значение ✓");
-    EXPECT_EQ(store->GetInt(""), 5);
+    EXPECT_EQ(store->GetInt(""), 0);
+    EXPECT_EQ(store->GetString("", "none"), "");
     EXPECT_EQ(store->GetInt(hostile), 1);
     EXPECT_EQ(store->GetString("quote\"key"), hostile);
     EXPECT_EQ(store->Keys().size(), 9u);
+    EXPECT_TRUE(log.lines().empty());
 
     store->DeleteKey(hostile);
     EXPECT_FALSE(store->HasKey(hostile));
