@@ -16,10 +16,14 @@ const char* ArgKindName(ArgKind kind) {
 ArgKind KindOf(const MethodArg& arg) { return static_cast<ArgKind>(arg.index()); }
 
 std::optional<MethodArg> ConvertArg(const MethodArg& arg, ArgKind want) {
+    std::optional<MethodArg> out;
     const ArgKind have = KindOf(arg);
-    if (have == want) return arg;
-    if (have == ArgKind::Int && want == ArgKind::Float) return MethodArg(static_cast<float>(std::get<int>(arg)));
-    return std::nullopt;
+    if (have == want) {
+        out.emplace(arg);
+    } else if (have == ArgKind::Int && want == ArgKind::Float) {
+        out.emplace(std::in_place_type<float>, static_cast<float>(std::get<int>(arg)));
+    }
+    return out;
 }
 
 }  // namespace engine
