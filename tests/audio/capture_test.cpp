@@ -114,3 +114,21 @@ TEST_F(CaptureTest, AVolumeChangeReachesSoundsAlreadyPlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioTest, ACaptureFileThatCannotBeWrittenFallsBackToTheDummyDriver) {
+    const std::string file = testing::TempDir() + "no-such-folder/capture.raw";
+    Reopen(AudioSettings{file, false});
+    EXPECT_EQ(AudioDevice::Instance().driver(), "dummy");
+    bool saidSo = false;
+    for (const auto& line : log().lines) {
+        saidSo |= line.kind == LogKind::Error && line.text.starts_with("Audio: cannot capture to " + file + ": ");
+    }
+    EXPECT_TRUE(saidSo);
+    AudioSource* source = MakeSource();
+    source->PlayOneShot(AudioClip{"coin"});
+    EXPECT_TRUE(source->isPlaying());
+}
+
+}  // namespace
