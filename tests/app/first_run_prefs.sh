@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A fresh store gets exactly the first-run values; a second run changes nothing.
+set -euo pipefail
+varnok=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+db=$dir/p.db
+
+"$varnok" --headless --seconds 1 --prefs "$db" 2>/dev/null
+expected='Item0|integer|1
+_FirstTime|integer|0
+coin|integer|0
+damage|integer|1
+heal|integer|1
+key|integer|0
+level|integer|0
+levelChoose|integer|1
+levelCoin|integer|1
+levelDamage|integer|1
+levelHeal|integer|1
+music|real|0.0
+priceCoin|integer|100
+priceDamage|integer|100
+priceHeal|integer|100
+sound|real|1.0
+timePlay|integer|0
+vibrate|integer|1'
+actual=$(sqlite3 "$db" 'SELECT key, typeof(value), value FROM prefs ORDER BY key')
+if [ "$actual" != "$expected" ]; then
+  echo "first run stored:"; echo "$actual"; exit 1
+fi
+before=$(sqlite3 "$db" 'SELECT key, typeof(value), value FROM prefs ORDER BY key')
+"$varnok" --headless --seconds 1 --prefs "$db" 2>/dev/null
+after=$(sqlite3 "$db" 'SELECT key, typeof(value), value FROM prefs ORDER BY key')
+[ "$before" = "$after" ] || { echo "second run changed the store"; exit 1; }
+echo "first-run values stored once"
