@@ -1,7 +1,5 @@
 #include "engine/serialize/type_info.h"
 
-#include <algorithm>
-
 namespace engine {
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
@@ -16,10 +14,6 @@ std::shared_ptr<const MethodInfo> TypeInfo::FindMethod(std::string_view method) 
         if (m->name == method) return m;
     }
     return nullptr;
-}
-
-bool TypeInfo::HasReferences() const {
-    return std::any_of(fields.begin(), fields.end(), [](const FieldInfo& f) { return static_cast<bool>(f.remap); });
 }
 
 const std::string* EnumInfo::NameOf(long long value) const {

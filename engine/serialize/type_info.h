@@ -56,7 +56,6 @@ struct TypeInfo {
 
     const FieldInfo* FindField(std::string_view field) const;
     std::shared_ptr<const MethodInfo> FindMethod(std::string_view method) const;
-    bool HasReferences() const;
 };
 
 // A registered enum: names and values, in declaration order.

@@ -128,7 +128,7 @@ TEST_F(FieldKindsTest, DumpThenLoadGivesEqualFields) {
 TEST_F(FieldKindsTest, DataAssetsAreCachedAndDumpInTheirFileForm) {
     AssetPtr<Tuning> hard = data().LoadAsset<Tuning>("Hard");
     ASSERT_TRUE(hard);
-    EXPECT_EQ(hard, data().LoadAsset<Tuning>("Hard"));
+    EXPECT_EQ(hard, LoadDataAsset<Tuning>("Hard"));
     EXPECT_EQ(hard->steps, (std::vector<float>{0.5f, 1.0f}));
     const Json dumped = DumpAsset(*registry->Find(typeid(Tuning)), hard.get(), data().MakeWriteContext());
     EXPECT_EQ(dumped["type"], "Tuning");
