@@ -51,4 +51,6 @@ void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
 std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
 
+std::vector<PrefsEntry> PlayerPrefs::Entries() { return Store().Entries(); }
+
 }  // namespace engine

@@ -34,6 +34,7 @@ public:
     static void Save();
     // Every key, sorted bytewise.
     static std::vector<std::string> Keys();
+    static std::vector<PrefsEntry> Entries();
 
 private:
     static PrefsStore& Store();

@@ -72,7 +72,7 @@ struct PrefsStore::Impl {
         has = db.Prepare("SELECT 1 FROM prefs WHERE key = ?1");
         remove = db.Prepare("DELETE FROM prefs WHERE key = ?1");
         removeAll = db.Prepare("DELETE FROM prefs");
-        keys = db.Prepare("SELECT key FROM prefs ORDER BY key");
+        entries = db.Prepare("SELECT key, value FROM prefs ORDER BY key");
         if (!db.ok()) return false;
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return true;
@@ -110,7 +110,7 @@ struct PrefsStore::Impl {
 
     SqliteConnection db;
     std::string failure;
-    SqliteStatement get, set, has, remove, removeAll, keys;
+    SqliteStatement get, set, has, remove, removeAll, entries;
 };
 
 PrefsStore::PrefsStore(std::unique_ptr<Impl> impl, std::string path) : impl_(std::move(impl)), path_(std::move(path)) {}
@@ -222,15 +222,31 @@ void PrefsStore::Save() {
     if (rc != SQLITE_OK) Log::Error("Preferences store: could not save " + path_ + " (" + impl_->db.LastError() + ")");
 }
 
-std::vector<std::string> PrefsStore::Keys() const {
-    std::vector<std::string> out;
-    auto use = impl_->keys.Use();
+std::vector<PrefsEntry> PrefsStore::Entries() const {
+    std::vector<PrefsEntry> out;
+    auto use = impl_->entries.Use();
+    auto text = [&](int column) {
+        const char* chars = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), column));
+        return std::string(chars ? chars : "", static_cast<std::size_t>(sqlite3_column_bytes(use.get(), column)));
+    };
     int rc;
     while ((rc = use.Step()) == SQLITE_ROW) {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
-        out.emplace_back(text, static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0)));
+        PrefsEntry entry{text(0), {}};
+        switch (sqlite3_column_type(use.get(), 1)) {
+            case SQLITE_INTEGER: entry.value = static_cast<int>(sqlite3_column_int64(use.get(), 1)); break;
+            case SQLITE_FLOAT: entry.value = static_cast<float>(sqlite3_column_double(use.get(), 1)); break;
+            case SQLITE_TEXT: entry.value = text(1); break;
+            default: break;
+        }
+        out.push_back(std::move(entry));
     }
     impl_->Check(rc, "list", "every key");
+    return out;
+}
+
+std::vector<std::string> PrefsStore::Keys() const {
+    std::vector<std::string> out;
+    for (PrefsEntry& entry : Entries()) out.push_back(std::move(entry.key));
     return out;
 }
 

@@ -3,9 +3,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
+
+// One stored value with its kind; monostate for a value of no kind the store
+// writes (left there by another tool).
+struct PrefsEntry {
+    std::string key;
+    std::variant<std::monostate, int, float, std::string> value;
+};
 
 // Key -> int, float or text, kept in one SQLite file. Each value keeps the type
 // it was last set with; reading a missing key, or a key of another type,
@@ -45,6 +53,8 @@ public:
 
     // Every key, sorted bytewise.
     std::vector<std::string> Keys() const;
+    // Every key with its value, sorted bytewise by key.
+    std::vector<PrefsEntry> Entries() const;
 
     // The file in use; empty when the store lives in memory.
     const std::string& path() const { return path_; }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sqlite3.h>
 
 #include <climits>
@@ -128,6 +130,17 @@ TEST_F(PrefsStoreTest, ExtremeValuesAndOddKeysRoundTrip) {
     EXPECT_EQ(store->GetString("quote\"key"), hostile);
     EXPECT_EQ(store->Keys().size(), 9u);
     EXPECT_TRUE(log.lines().empty());
+
+    // Entries keep each value's kind, in key order.
+    const auto entries = store->Entries();
+    ASSERT_EQ(entries.size(), 9u);
+    EXPECT_EQ(entries.front().key, "");
+    auto entry = [&](const std::string& key) {
+        return std::find_if(entries.begin(), entries.end(), [&](const engine::PrefsEntry& e) { return e.key == key; })->value;
+    };
+    EXPECT_EQ(std::get<int>(entry("min")), INT_MIN);
+    EXPECT_EQ(std::get<float>(entry("huge")), -3.4e38f);
+    EXPECT_EQ(std::get<std::string>(entry("nul")), withNul);
 
     store->DeleteKey(hostile);
     EXPECT_FALSE(store->HasKey(hostile));
