@@ -1,0 +1,132 @@
+#include "engine/ui/font_library.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/data_folder.h"
+#include "engine/core/log.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+FontLibrary& FontLibrary::Instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (initialised_) TTF_Quit();
+}
+
+TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (failed_[bold ? 1 : 0]) return nullptr;
+    if (!initialised_) {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
+            failed_[0] = failed_[1] = true;
+            return nullptr;
+        }
+        initialised_ = true;
+    }
+    const std::string path = DataFolder::Join(bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf");
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        Log::Error("Cannot open the font " + path + ": " + TTF_GetError());
+        failed_[bold ? 1 : 0] = true;
+        return nullptr;
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+namespace {
+
+float Measure(TTF_Font* font, std::string_view text) {
+    int w = 0;
+    int h = 0;
+    const std::string copy(text);
+    TTF_SizeUTF8(font, copy.c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+// Lays `color` over the image through the glyph coverage of `surface`.
+void Composite(std::vector<std::uint8_t>& image, int imageWidth, int imageHeight, SDL_Surface* surface, int left,
+               int top, const Color& color) {
+    SDL_LockSurface(surface);
+    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const int iy = top + y;
+        if (iy < 0 || iy >= imageHeight) continue;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const int ix = left + x;
+            if (ix < 0 || ix >= imageWidth) continue;
+            const float a = static_cast<float>(row[x] >> 24) / 255.0f * color.a;
+            if (a <= 0.0f) continue;
+            std::uint8_t* px = &image[(static_cast<std::size_t>(iy) * imageWidth + ix) * 4];
+            const float below = static_cast<float>(px[3]) / 255.0f;
+            const float out = a + below * (1.0f - a);
+            const float channels[3] = {color.r, color.g, color.b};
+            for (int c = 0; c < 3; ++c) {
+                const float mixed = (channels[c] * a + static_cast<float>(px[c]) / 255.0f * below * (1.0f - a)) / out;
+                px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 1.0f) * 255.0f));
+            }
+            px[3] = static_cast<std::uint8_t>(std::lround(out * 255.0f));
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
+TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& style) {
+    TTF_Font* font = style.pixelSize > 0 ? FontLibrary::Instance().Get(style.pixelSize, style.bold) : nullptr;
+    if (!font || runs.empty()) return {};
+    const std::vector<LaidOutLine> lines =
+        LayoutText(runs, style.wrapWidth, [font](std::string_view text) { return Measure(font, text); });
+    float widest = 0.0f;
+    for (const LaidOutLine& line : lines) widest = std::max(widest, line.width);
+    const int lineSkip = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing));
+    const int width = static_cast<int>(std::ceil(widest));
+    const int height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+    if (width <= 0 || height <= 0) return {};
+
+    // Transparent pixels carry the default colour so filtering never darkens edges.
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(width) * height * 4);
+    const std::uint8_t base[3] = {static_cast<std::uint8_t>(std::lround(style.color.r * 255.0f)),
+                                  static_cast<std::uint8_t>(std::lround(style.color.g * 255.0f)),
+                                  static_cast<std::uint8_t>(std::lround(style.color.b * 255.0f))};
+    for (std::size_t i = 0; i < image.size(); i += 4) std::copy(base, base + 3, &image[i]);
+
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const LaidOutLine& line = lines[l];
+        const float slack = static_cast<float>(width) - line.width;
+        const float indent = style.align == HorizontalAlign::Left ? 0.0f
+                             : style.align == HorizontalAlign::Center ? std::floor(slack * 0.5f)
+                                                                      : slack;
+        for (const LaidOutPiece& piece : line.pieces) {
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), white);
+            if (!glyphs) continue;
+            SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
+                                    ? glyphs
+                                    : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb) {
+                const Color color = piece.color.value_or(Color{style.color.r, style.color.g, style.color.b, 1.0f});
+                Composite(image, width, height, argb, static_cast<int>(std::lround(indent + piece.x)),
+                          static_cast<int>(l) * lineSkip, color);
+                if (argb != glyphs) SDL_FreeSurface(argb);
+            }
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    return {std::make_shared<Texture>("text", width, height, std::move(image)), width, height};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/render/texture.h"
+#include "engine/ui/rich_text.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// The game's fonts (DejaVu Sans and its bold face from the data folder's
+// fonts/), opened once per pixel size.
+class FontLibrary {
+public:
+    static FontLibrary& Instance();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Null (with one error line per face) when the font cannot be opened.
+    TTF_Font* Get(int pixelSize, bool bold);
+
+private:
+    FontLibrary() = default;
+
+    bool initialised_ = false;
+    bool failed_[2] = {false, false};
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+enum class HorizontalAlign { Left, Center, Right };
+
+struct TextStyle {
+    int pixelSize = 32;
+    bool bold = false;
+    // In pixels; zero or less: no wrapping.
+    float wrapWidth = 0.0f;
+    HorizontalAlign align = HorizontalAlign::Center;
+    float lineSpacing = 1.0f;
+    // For runs without a colour of their own.
+    Color color;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// Lines of text drawn into an RGBA image, one image pixel a screen pixel,
+// colours baked in (alpha from the glyphs only).
+struct TextBitmap {
+    std::shared_ptr<Texture> texture;
+    int width = 0;
+    int height = 0;
+};
+
+// An empty bitmap for empty text or a missing font.
+TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& style);
+
+}  // namespace engine
