@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/web_address.h"
-#include "engine/serialize/data_dir.h"
+#include "engine/core/data_folder.h"
 
 namespace engine {
 
@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ApplicationState {
-    std::optional<std::string> dataPath;
     std::optional<std::string> identifier;
     std::optional<NetworkReachability> forcedReachability;
     Application::UrlOpener opener;
@@ -65,16 +64,11 @@ bool SystemOpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 
 
 }  // namespace
 
-const std::string& Application::dataPath() {
-    ApplicationState& state = State();
-    if (!state.dataPath) state.dataPath = ResolveDataDir().string();
-    return *state.dataPath;
-}
+const std::string& Application::dataPath() { return DataFolder::Path(); }
 
 void Application::SetDataPath(std::string path) {
-    ApplicationState& state = State();
-    state.dataPath = std::move(path);
-    state.identifier.reset();
+    DataFolder::SetPath(std::move(path));
+    State().identifier.reset();
 }
 
 const std::string& Application::identifier() {

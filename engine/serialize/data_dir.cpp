@@ -1,13 +1,11 @@
 #include "engine/serialize/data_dir.h"
 
-#include <cstdlib>
+#include "engine/core/data_folder.h"
 
 namespace engine {
 
 std::filesystem::path ResolveDataDir(const std::string& requested) {
-    if (!requested.empty()) return requested;
-    if (const char* env = std::getenv("VARNOK_DATA"); env && *env) return env;
-    return VARNOK_SOURCE_DATA_DIR;
+    return requested.empty() ? std::filesystem::path(DataFolder::Path()) : std::filesystem::path(requested);
 }
 
 }  // namespace engine

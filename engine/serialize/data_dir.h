@@ -5,8 +5,7 @@
 
 namespace engine {
 
-// The editor-data folder: the one asked for on the command line, else
-// $VARNOK_DATA, else the data/ folder of the source tree this was built from.
+// The editor-data folder: the one asked for, else DataFolder::Path().
 std::filesystem::path ResolveDataDir(const std::string& requested = {});
 
 }  // namespace engine
