@@ -9,6 +9,8 @@ class World;
 
 namespace varnok {
 
+class ScriptPlayer;
+
 // Runs the game without a window: every frame is 1/60 s of simulated time,
 // stepped as fast as the machine allows.
 class HeadlessRunner {
@@ -16,9 +18,11 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     explicit HeadlessRunner(engine::World& world) : world_(world) {}
-    // Boots scene 0 and runs for `seconds` of simulated time, or until Stop().
-    // Returns the number of frames run.
-    long Run(std::optional<double> seconds);
+    // Boots scene 0 and runs for `seconds` of simulated time, until the app
+    // quits, or until Stop(); a script's actions run before the frames they
+    // fall on. Returns the number of frames run.
+    long Run(std::optional<double> seconds, ScriptPlayer* script = nullptr);
+    // Safe from a signal handler.
     void Stop() { stopRequested_ = 1; }
 
 private:

@@ -1,16 +1,20 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/varnok/game_script_host.h"
+#include "app/varnok/game_setup.h"
 #include "app/varnok/headless_runner.h"
 #include "app/varnok/options.h"
-#include "app/varnok/scenes.h"
+#include "app/varnok/script.h"
+#include "app/varnok/script_player.h"
+#include "app/varnok/window_runner.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/prefs/player_prefs.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -39,29 +43,50 @@ int main(int argc, char** argv) {
         std::printf("%s", varnok::UsageText().c_str());
         return 0;
     }
-    if (!options.headless) {
-        if (!HasDisplay()) {
-            std::fprintf(stderr, "varnok: no display found. Run `varnok --headless` to play without a window.\n");
-        } else {
-            std::fprintf(stderr, "varnok: this build has no window runner yet. Run `varnok --headless`.\n");
-        }
+    if (!options.headless && !HasDisplay()) {
+        std::fprintf(stderr, "varnok: no display found. Run `varnok --headless` to play without a window.\n");
         return 1;
     }
+    // Off-screen frames need no display server at all.
+    if (options.headless && options.render) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
-    if (!options.logFile.empty()) engine::Log::AddSink(engine::MakeFileLogSink(options.logFile));
-    if (options.seed) engine::Random::InitState(*options.seed);
-
-    engine::PlayerPrefs::Open(options.prefsFile);
+    varnok::GameSetup::Prepare(options);
     engine::World world;
-    varnok::RegisterScenes(world, options.dataDir);
-    varnok::HeadlessRunner runner(world);
-    activeRunner = &runner;
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
-    engine::Log::Info("Varnok starting headless");
-    const long frames = runner.Run(options.seconds);
+    varnok::GameSetup::Install(world, options);
+    auto& renderer = world.GetSystem<engine::RenderSystem>();
+
+    varnok::GameScriptHost host(world, [&renderer](const std::string& file) {
+        return renderer.hasDevice() && renderer.SaveScreenshot(file);
+    });
+    std::unique_ptr<varnok::ScriptPlayer> script;
+    if (!options.scriptFile.empty()) {
+        script = std::make_unique<varnok::ScriptPlayer>(varnok::LoadScript(options.scriptFile), host);
+    }
+
+    long frames = 0;
+    int exitCode = 0;
+    if (options.headless) {
+        if (options.render && !renderer.CreateOffscreen(options.windowWidth, options.windowHeight)) {
+            engine::Log::Error("No off-screen renderer: shots will be skipped");
+        }
+        varnok::HeadlessRunner runner(world);
+        activeRunner = &runner;
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+        engine::Log::Info("Varnok starting headless");
+        frames = runner.Run(options.seconds, script.get());
+        activeRunner = nullptr;
+    } else {
+        varnok::WindowRunner runner(world, options);
+        if (runner.Open()) {
+            engine::Log::Info("Varnok starting in a window");
+            frames = runner.Run(options.seconds, script.get());
+        } else {
+            std::fprintf(stderr, "varnok: no window could be opened. Run `varnok --headless` to play without one.\n");
+            exitCode = 1;
+        }
+    }
     engine::Log::Info("Varnok stopped after " + std::to_string(frames) + " frames");
-    activeRunner = nullptr;
-    engine::PlayerPrefs::Close();
-    return 0;
+    varnok::GameSetup::Shutdown(world);
+    return exitCode;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <regex>
 
 namespace varnok {
 
@@ -14,62 +16,113 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool IsIsoDateTime(const std::string& text) {
+    static const std::regex form(R"(\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:?\d{2})?)?)");
+    return std::regex_match(text, form);
+}
+
+// A flag that takes a value: how to store it, and what to say when it doesn't fit.
+struct ValueFlag {
+    const char* name;
+    std::function<bool(Options&, const std::string&)> store;
+    const char* expected;
+};
+
+const std::vector<ValueFlag>& ValueFlags() {
+    static const std::vector<ValueFlag> flags = {
+        {"--seconds",
+         [](Options& o, const std::string& v) {
+             double s = 0;
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return false;
+             o.seconds = s;
+             return true;
+         },
+         "a number of seconds"},
+        {"--seed",
+         [](Options& o, const std::string& v) {
+             unsigned seed = 0;
+             if (!ParseNumber(v, seed)) return false;
+             o.seed = seed;
+             return true;
+         },
+         "a whole number"},
+        {"--window", [](Options& o, const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); },
+         "a size like 540x960"},
+        {"--clock",
+         [](Options& o, const std::string& v) {
+             if (!IsIsoDateTime(v)) return false;
+             o.clock = v;
+             return true;
+         },
+         "an ISO-8601 date and time like 2026-12-22T09:30:00"},
+        {"--log", [](Options& o, const std::string& v) { return o.logFile = v, true; }, "a file"},
+        {"--prefs", [](Options& o, const std::string& v) { return o.prefsFile = v, true; }, "a file"},
+        {"--data", [](Options& o, const std::string& v) { return o.dataDir = v, true; }, "a folder"},
+        {"--script", [](Options& o, const std::string& v) { return o.scriptFile = v, true; }, "a file"},
+        {"--audio-capture", [](Options& o, const std::string& v) { return o.audioCaptureFile = v, true; }, "a file"},
+        {"--sdk-config", [](Options& o, const std::string& v) { return o.sdkConfigFile = v, true; }, "a file"},
+        {"--analytics", [](Options& o, const std::string& v) { return o.analyticsFile = v, true; }, "a file"},
+    };
+    return flags;
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "Usage: varnok [options]\n"
-           "  --headless     run without a window at a fixed 60 frames per simulated second\n"
-           "  --seconds S    quit after S seconds of simulated time\n"
-           "  --seed N       seed the random generator (same seed, same input: same game)\n"
-           "  --log FILE     also append the log to FILE\n"
-           "  --prefs FILE   keep the preferences in FILE (default: in the user's data folder)\n"
-           "  --data DIR     read scenes, templates and data assets from DIR (default: $VARNOK_DATA or the source tree's data/)\n"
-           "  --help         show this text\n";
+           "  --headless            run without a window at a fixed 60 frames per simulated second\n"
+           "  --render              with --headless: also draw frames off-screen (for script shots)\n"
+           "  --window WxH          window size in pixels (default 540x960, portrait)\n"
+           "  --seconds S           quit after S seconds of simulated time\n"
+           "  --seed N              seed the random generator (same seed, same input: same game)\n"
+           "  --script FILE         play a script of timed actions (JSON Lines; see README)\n"
+           "  --log FILE            also append the log to FILE\n"
+           "  --prefs FILE          keep the preferences in FILE (default: in the user's data folder)\n"
+           "  --data DIR            read scenes, templates and data assets from DIR\n"
+           "                        (default: $VARNOK_DATA or the source tree's data/)\n"
+           "  --audio-capture FILE  write what plays to FILE instead of a sound device\n"
+           "  --clock ISO-8601      the device's wall clock at start\n"
+           "  --sdk-config FILE     outside-SDK stand-in settings\n"
+           "  --analytics FILE      write analytics events to FILE (JSON Lines)\n"
+           "  --help                show this text\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                result.error = arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
         if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
+            continue;
+        }
+        if (arg == "--render") {
+            o.render = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
             o.help = true;
-        } else if (arg == "--seconds") {
-            if (!value(v)) break;
-            double s = 0;
-            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
-                result.error = "--seconds needs a number of seconds, not '" + v + "'";
-                break;
-            }
-            o.seconds = s;
-        } else if (arg == "--seed") {
-            if (!value(v)) break;
-            unsigned seed = 0;
-            if (!ParseNumber(v, seed)) {
-                result.error = "--seed needs a whole number, not '" + v + "'";
-                break;
-            }
-            o.seed = seed;
-        } else if (arg == "--log") {
-            if (!value(o.logFile)) break;
-        } else if (arg == "--prefs") {
-            if (!value(o.prefsFile)) break;
-        } else if (arg == "--data") {
-            if (!value(o.dataDir)) break;
-        } else {
+            continue;
+        }
+        const auto& flags = ValueFlags();
+        auto flag = std::find_if(flags.begin(), flags.end(), [&](const ValueFlag& f) { return arg == f.name; });
+        if (flag == flags.end()) {
             result.error = "unknown option '" + arg + "'";
-            break;
+        } else if (i + 1 >= args.size()) {
+            result.error = arg + " needs " + flag->expected;
+        } else if (!flag->store(o, args[++i])) {
+            result.error = arg + " needs " + flag->expected + ", not '" + args[i] + "'";
         }
     }
     return result;

@@ -8,6 +8,8 @@ namespace varnok {
 
 struct Options {
     bool headless = false;
+    // Headless frames are also drawn off-screen, so scripts can take shots.
+    bool render = false;
     // Simulated seconds to run before quitting; none means until stopped.
     std::optional<double> seconds;
     std::optional<unsigned> seed;
@@ -16,6 +18,15 @@ struct Options {
     std::string prefsFile;
     // The editor-data folder; empty means $VARNOK_DATA or the source tree's data/.
     std::string dataDir;
+    std::string scriptFile;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Played sound goes to this file (raw 16-bit stereo) instead of a device.
+    std::string audioCaptureFile;
+    // The device's wall clock at start, ISO-8601 (empty: the real clock).
+    std::string clock;
+    std::string sdkConfigFile;
+    std::string analyticsFile;
     bool help = false;
 };
 

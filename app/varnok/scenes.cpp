@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/anim/register_anim_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/serialize/data_dir.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
@@ -11,6 +13,8 @@ namespace varnok {
 
 void RegisterScenes(engine::World& world, const std::string& dataDir) {
     auto registry = std::make_shared<engine::TypeRegistry>();
+    engine::RegisterAnimTypes(*registry);
+    engine::RegisterAudioTypes(*registry);
     RegisterLevelTypes(*registry);
     engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
     engine::RegisterSceneFile(world, kBootSceneIndex, "boot");

@@ -1,0 +1,141 @@
+#include "app/varnok/game_script_host.h"
+
+#include "app/varnok/state_dump.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/device/application_lifecycle.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/serialize/data_system.h"
+#include "engine/serialize/object_dumper.h"
+#include "engine/serialize/type_registry.h"
+
+namespace varnok {
+
+namespace {
+
+std::optional<engine::MethodArg> ToMethodArg(const std::optional<nlohmann::json>& arg) {
+    if (!arg) return engine::MethodArg{};
+    if (arg->is_boolean()) return engine::MethodArg{arg->get<bool>()};
+    if (arg->is_number_integer()) return engine::MethodArg{arg->get<int>()};
+    if (arg->is_number()) return engine::MethodArg{arg->get<float>()};
+    if (arg->is_string()) return engine::MethodArg{arg->get<std::string>()};
+    return std::nullopt;
+}
+
+std::pair<std::string, std::string> SplitAtDot(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    return {text.substr(0, dot), dot == std::string::npos ? std::string() : text.substr(dot + 1)};
+}
+
+}  // namespace
+
+const engine::TypeRegistry* GameScriptHost::registry() const {
+    auto* data = world_.FindSystem<engine::DataSystem>();
+    return data ? data->registry() : nullptr;
+}
+
+engine::Component* GameScriptHost::LiveComponent(const std::string& typeName) const {
+    const engine::TypeRegistry* types = registry();
+    if (!types) return nullptr;
+    engine::Component* inactive = nullptr;
+    for (engine::GameObject* object : world_.AllObjects()) {
+        engine::Component* c = types->FindComponent(*object, typeName);
+        if (!c) continue;
+        if (object->activeInHierarchy()) return c;
+        if (!inactive) inactive = c;
+    }
+    return inactive;
+}
+
+engine::GameObject* GameScriptHost::Resolve(const std::string& target) const {
+    if (target.find('/') != std::string::npos) {
+        const std::size_t slash = target.find('/');
+        for (engine::GameObject* root : world_.RootObjects()) {
+            if (root->name != target.substr(0, slash)) continue;
+            if (engine::Transform* found = root->transform()->Find(target.substr(slash + 1))) return found->gameObject();
+        }
+        return nullptr;
+    }
+    if (engine::GameObject* byName = world_.Find(target)) return byName;
+    const auto [typeName, field] = SplitAtDot(target);
+    if (field.empty()) return nullptr;
+    engine::Component* owner = LiveComponent(typeName);
+    const engine::TypeRegistry* types = registry();
+    if (!owner || !types) return nullptr;
+    const nlohmann::json fields = engine::DumpComponent(*owner, engine::WriteContext(*types));
+    if (!fields.contains(field)) return nullptr;
+    const nlohmann::json& value = fields[field];
+    const nlohmann::json path = value.is_object() && value.contains("ref") ? value["ref"] : nlohmann::json();
+    return path.is_string() ? Resolve(path.get<std::string>()) : nullptr;
+}
+
+std::optional<ScriptHost::Point> GameScriptHost::ScreenPixelOf(const engine::GameObject& object) const {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform()->position());
+    if (screen.z <= 0.0f) return std::nullopt;
+    return Point{screen.x, screen.y};
+}
+
+std::optional<ScriptHost::Point> GameScriptHost::TapPoint(const std::string& target) {
+    engine::GameObject* object = Resolve(target);
+    if (!object) {
+        engine::Log::Error("Script: no object '" + target + "' to tap");
+        return std::nullopt;
+    }
+    const auto pixel = ScreenPixelOf(*object);
+    if (!pixel) {
+        engine::Log::Error("Script: '" + target + "' is not on screen");
+        return std::nullopt;
+    }
+    auto& input = world_.GetSystem<engine::InputSystem>();
+    return Point{pixel->x / static_cast<float>(input.screenWidth()),
+                 1.0f - pixel->y / static_cast<float>(input.screenHeight())};
+}
+
+void GameScriptHost::Finger(bool down, Point at) {
+    auto& input = world_.GetSystem<engine::InputSystem>();
+    const engine::Vector2 pixel(at.x * static_cast<float>(input.screenWidth()),
+                                (1.0f - at.y) * static_cast<float>(input.screenHeight()));
+    input.InjectMouse(pixel, down ? engine::InputSystem::kLeftButton : 0);
+}
+
+void GameScriptHost::Call(const ScriptAction& action) {
+    const auto [typeName, method] = SplitAtDot(action.target);
+    engine::Component* component = LiveComponent(typeName);
+    if (!component) {
+        engine::Log::Error("Script: no live " + typeName + " for call " + action.target);
+        return;
+    }
+    const auto arg = ToMethodArg(action.arg);
+    if (!arg) {
+        engine::Log::Error("Script: call " + action.target + " takes no argument of that kind");
+        return;
+    }
+    registry()->Call(*component, method, *arg);
+}
+
+void GameScriptHost::App(const std::string& what) {
+    auto& life = world_.GetSystem<engine::ApplicationLifecycle>();
+    if (what == "pause") life.Pause();
+    if (what == "resume") life.Resume();
+    if (what == "quit") life.Quit();
+}
+
+void GameScriptHost::Shot(const std::string& file) {
+    if (!shot_ || !shot_(file)) {
+        engine::Log::Error("Script: cannot take shot " + file + " without a renderer (use the window or --render)");
+    }
+}
+
+void GameScriptHost::Dump(const std::string& file) {
+    const engine::TypeRegistry* types = registry();
+    if (!types) {
+        engine::Log::Error("Script: cannot dump " + file + ": no editor data loaded");
+        return;
+    }
+    WriteStateDump(world_, *types, file);
+}
+
+}  // namespace varnok

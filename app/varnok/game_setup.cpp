@@ -1,0 +1,44 @@
+#include "app/varnok/game_setup.h"
+
+#include "app/varnok/scenes.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/data_folder.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/device/application_lifecycle.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/serialize/data_system.h"
+#include "engine/serialize/type_registry.h"
+
+namespace varnok {
+
+void GameSetup::Prepare(const Options& options) {
+    if (!options.logFile.empty()) engine::Log::AddSink(engine::MakeFileLogSink(options.logFile));
+    if (options.seed) engine::Random::InitState(*options.seed);
+    if (!options.dataDir.empty()) engine::DataFolder::SetPath(options.dataDir);
+    engine::PlayerPrefs::Open(options.prefsFile);
+    engine::AudioSettings audio;
+    audio.captureFile = options.audioCaptureFile;
+    engine::AudioDevice::Instance().Configure(audio);
+}
+
+void GameSetup::Install(engine::World& world, const Options& options) {
+    RegisterScenes(world);
+    engine::Animator::SetClipEventHandler([&world](engine::GameObject& object, const std::string& method) {
+        const engine::TypeRegistry* registry = world.GetSystem<engine::DataSystem>().registry();
+        return registry ? registry->CallOnObject(object, method) : 0;
+    });
+    world.GetSystem<engine::InputSystem>().SetScreenSize(options.windowWidth, options.windowHeight);
+}
+
+void GameSetup::Shutdown(engine::World& world) {
+    world.GetSystem<engine::ApplicationLifecycle>().Quit();
+    engine::Animator::SetClipEventHandler(nullptr);
+    engine::PlayerPrefs::Close();
+    engine::AudioDevice::Instance().Close();
+}
+
+}  // namespace varnok

@@ -1,0 +1,98 @@
+#include "app/varnok/state_dump.h"
+
+#include <fstream>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/serialize/object_dumper.h"
+#include "engine/serialize/type_registry.h"
+#include "engine/serialize/write_context.h"
+
+namespace varnok {
+
+namespace {
+
+using nlohmann::json;
+
+// The dumper writes references in the loader's {"ref": path} form; a state
+// dump reads better with the bare path.
+void FlattenReferences(json& value) {
+    if (value.is_object()) {
+        if (value.contains("ref") && value["ref"].is_string()) {
+            value = value["ref"];
+            return;
+        }
+        for (auto& [key, item] : value.items()) FlattenReferences(item);
+    } else if (value.is_array()) {
+        for (json& item : value) FlattenReferences(item);
+    }
+}
+
+json DumpPrefs() {
+    json prefs = json::object();
+    for (const engine::PrefsEntry& entry : engine::PlayerPrefs::Entries()) {
+        prefs[entry.key] = std::visit(
+            [](const auto& v) -> json {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+                    return nullptr;
+                } else {
+                    return v;
+                }
+            },
+            entry.value);
+    }
+    return prefs;
+}
+
+}  // namespace
+
+json DumpState(const engine::World& world, const engine::TypeRegistry& registry) {
+    const engine::WriteContext ctx(registry);
+    json objects = json::array();
+    for (engine::GameObject* object : world.AllObjects()) {
+        const engine::Vector3 p = object->transform()->position();
+        json components = json::object();
+        for (const auto& component : object->components()) {
+            if (component.get() == object->transform() || !component->IsAlive()) continue;
+            const engine::TypeInfo* type = registry.Find(component->type());
+            if (!type) continue;
+            json fields = engine::DumpComponent(*component, ctx);
+            FlattenReferences(fields);
+            components[type->name] = std::move(fields);
+        }
+        objects.push_back({{"path", engine::ObjectPath(*object)},
+                           {"name", object->name},
+                           {"tag", object->tag()},
+                           {"layer", object->layer},
+                           {"activeSelf", object->activeSelf()},
+                           {"activeInHierarchy", object->activeInHierarchy()},
+                           {"position", {p.x, p.y, p.z}},
+                           {"components", std::move(components)}});
+    }
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    json input = {{"mousePosition", {mouse.x, mouse.y}},
+                  {"mouseButton", engine::Input::GetMouseButton(0)},
+                  {"touchCount", engine::Input::touchCount()}};
+    return {{"time", engine::Time::unscaledTime},
+            {"timeScale", engine::Time::timeScale},
+            {"scene", world.activeSceneIndex()},
+            {"input", std::move(input)},
+            {"objects", std::move(objects)},
+            {"prefs", DumpPrefs()}};
+}
+
+bool WriteStateDump(const engine::World& world, const engine::TypeRegistry& registry, const std::string& path) {
+    std::ofstream out(path);
+    if (!out) {
+        engine::Log::Error("Dump: cannot write " + path);
+        return false;
+    }
+    out << DumpState(world, registry).dump(1) << '\n';
+    return static_cast<bool>(out);
+}
+
+}  // namespace varnok
