@@ -37,7 +37,7 @@
     X(PFNGLDEPTHMASKPROC, DepthMask)                                  \
     X(PFNGLDISABLEPROC, Disable)                                      \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                \
-    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)              \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)          \
     X(PFNGLENABLEPROC, Enable)                                        \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)      \
     X(PFNGLFINISHPROC, Finish)                                        \

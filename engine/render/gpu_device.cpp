@@ -69,6 +69,7 @@ GpuDevice::~GpuDevice() {
     for (auto& [id, m] : meshes_) {
         gl::DeleteVertexArrays(1, &m.vao);
         gl::DeleteBuffers(1, &m.vertices);
+        gl::DeleteBuffers(1, &m.indices);
     }
     for (auto& [id, t] : textures_) gl::DeleteTextures(1, &t.id);
     if (instanceBuffer_) gl::DeleteBuffers(1, &instanceBuffer_);
@@ -114,12 +115,16 @@ GpuDevice::GpuMesh& GpuDevice::MeshFor(const Mesh& mesh) {
     if (!m.vao) {
         gl::GenVertexArrays(1, &m.vao);
         gl::GenBuffers(1, &m.vertices);
+        gl::GenBuffers(1, &m.indices);
     }
     m.version = mesh.version();
     gl::BindVertexArray(m.vao);
     gl::BindBuffer(GL_ARRAY_BUFFER, m.vertices);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
                    mesh.vertices().data(), GL_STATIC_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+                   mesh.indices().data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
@@ -172,10 +177,12 @@ void GpuDevice::DrawSky(const FrameView& view) {
     const Color horizon = view.sky->horizonColor;
     gl::Uniform4fv(sky_["uTopColor"], 1, &top.r);
     gl::Uniform4fv(sky_["uHorizonColor"], 1, &horizon.r);
-    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::Disable(GL_BLEND);
     gl::DepthMask(GL_FALSE);
     gl::BindVertexArray(emptyVao_);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::UseProgram(surface_.id);
 }
 
 void GpuDevice::SetFrameUniforms(const FrameView& view, const RenderSettings& settings) {
@@ -189,6 +196,7 @@ void GpuDevice::SetFrameUniforms(const FrameView& view, const RenderSettings& se
     gl::Uniform3fv(surface_["uAmbientSky"], 1, glm::value_ptr(sky));
     gl::Uniform3fv(surface_["uAmbientGround"], 1, glm::value_ptr(ground));
     gl::Uniform3fv(surface_["uCameraPosition"], 1, glm::value_ptr(view.cameraPosition));
+    gl::Uniform3fv(surface_["uCameraForward"], 1, glm::value_ptr(view.cameraForward));
     const int fogMode = settings.fog ? static_cast<int>(settings.fogMode) + 1 : 0;
     gl::Uniform1i(surface_["uFogMode"], fogMode);
     gl::Uniform4fv(surface_["uFogColor"], 1, &settings.fogColor.r);
@@ -227,7 +235,9 @@ void GpuDevice::DrawBatch(const engine::DrawBatch& batch) {
         gl::Disable(GL_BLEND);
         gl::DepthMask(GL_TRUE);
     }
-    gl::DrawArraysInstanced(GL_TRIANGLES, part.firstVertex, part.vertexCount, batch.instanceCount);
+    gl::DrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                              reinterpret_cast<const void*>(part.firstIndex * sizeof(std::uint32_t)),
+                              batch.instanceCount);
 }
 
 int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const RenderSettings& settings) {
@@ -238,11 +248,6 @@ int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const Rende
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     int calls = 0;
-    if (view.sky) {
-        DrawSky(view);
-        ++calls;
-    }
-
     UploadInstances(queue.instances());
     SetFrameUniforms(view, settings);
     gl::Enable(GL_DEPTH_TEST);
@@ -250,9 +255,19 @@ int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const Rende
     gl::FrontFace(GL_CW);  // meshes wind clockwise seen from the front
     gl::CullFace(GL_BACK);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bool skyDone = view.sky == nullptr;
     for (const engine::DrawBatch& batch : queue.batches()) {
+        if (!skyDone && batch.blended) {
+            DrawSky(view);
+            skyDone = true;
+            ++calls;
+        }
         if (batch.instanceCount == 0 || batch.subMesh >= static_cast<int>(batch.mesh->subMeshes().size())) continue;
         DrawBatch(batch);
+        ++calls;
+    }
+    if (!skyDone) {
+        DrawSky(view);
         ++calls;
     }
     gl::BindVertexArray(0);
@@ -276,6 +291,7 @@ void GpuDevice::ForgetUnused() {
         if (frame_ - entry.second.lastUsedFrame < kForgetAfterFrames) return false;
         gl::DeleteVertexArrays(1, &entry.second.vao);
         gl::DeleteBuffers(1, &entry.second.vertices);
+        gl::DeleteBuffers(1, &entry.second.indices);
         return true;
     });
     std::erase_if(textures_, [this](auto& entry) {

@@ -20,6 +20,7 @@ struct RenderSettings;
 struct FrameView {
     glm::mat4 viewProjection{1.0f};
     Vector3 cameraPosition{0.0f};
+    Vector3 cameraForward{0.0f, 0.0f, 1.0f};
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     // Draws the sky gradient instead of the clear colour when set.
     const Material* sky = nullptr;
@@ -59,6 +60,7 @@ private:
     struct GpuMesh {
         GLuint vao = 0;
         GLuint vertices = 0;
+        GLuint indices = 0;
         std::uint64_t version = 0;
         int lastUsedFrame = 0;
     };

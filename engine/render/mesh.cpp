@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -9,10 +10,25 @@ std::uint64_t Mesh::NextId() {
     return next++;
 }
 
-void Mesh::SetVertices(std::vector<MeshVertex> vertices, std::vector<SubMesh> subMeshes) {
+void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
+                       std::vector<SubMesh> subMeshes) {
     vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    indices_.resize(indices_.size() / 3 * 3);
+    for (std::size_t t = 0; t < indices_.size(); t += 3) {
+        const bool outside = std::any_of(indices_.begin() + static_cast<std::ptrdiff_t>(t),
+                                         indices_.begin() + static_cast<std::ptrdiff_t>(t + 3),
+                                         [&](std::uint32_t i) { return i >= vertices_.size(); });
+        // A bad triangle becomes a collapsed one, keeping every sub-mesh range valid.
+        if (outside) std::fill_n(indices_.begin() + static_cast<std::ptrdiff_t>(t), 3, 0u);
+    }
     subMeshes_ = std::move(subMeshes);
-    if (subMeshes_.empty()) subMeshes_.push_back({0, vertexCount()});
+    const int total = static_cast<int>(indices_.size());
+    if (subMeshes_.empty()) subMeshes_.push_back({0, total});
+    for (SubMesh& s : subMeshes_) {
+        s.firstIndex = std::clamp(s.firstIndex, 0, total);
+        s.indexCount = std::clamp(s.indexCount, 0, total - s.firstIndex);
+    }
     bounds_ = {};
     if (!vertices_.empty()) {
         bounds_.min = bounds_.max = vertices_.front().position;

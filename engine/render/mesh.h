@@ -14,10 +14,11 @@ struct MeshVertex {
     glm::vec2 uv{0.0f};
 };
 
-// A range of triangles drawn with one material of a renderer.
+// A range of the index list (three indices a triangle) drawn with one
+// material of a renderer.
 struct SubMesh {
-    int firstVertex = 0;
-    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
 };
 
 struct Bounds {
@@ -27,8 +28,8 @@ struct Bounds {
     Vector3 size() const { return max - min; }
 };
 
-// Triangle-list geometry, three vertices per triangle and none shared, so
-// every face keeps its own normal and the look stays flat and faceted.
+// Indexed triangle-list geometry. Vertices are shared only within a flat
+// face, so every face keeps its own normal and the look stays faceted.
 // Triangles wind clockwise seen from the front (the side their normal
 // points to).
 class Mesh {
@@ -39,13 +40,16 @@ public:
     std::string name;
 
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
-    int triangleCount() const { return vertexCount() / 3; }
+    int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
     const Bounds& bounds() const { return bounds_; }
 
-    // Replaces the geometry; one sub-mesh covers it all unless others are given.
-    void SetVertices(std::vector<MeshVertex> vertices, std::vector<SubMesh> subMeshes = {});
+    // Replaces the geometry; one sub-mesh covers it all unless others are
+    // given. Indices past the vertex list are dropped with their triangle.
+    void SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
+                     std::vector<SubMesh> subMeshes = {});
 
     // Never reused between meshes; the GPU copy is keyed by it.
     std::uint64_t id() const { return id_; }
@@ -54,6 +58,7 @@ public:
 
 private:
     std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
     Bounds bounds_;
     std::uint64_t id_ = NextId();

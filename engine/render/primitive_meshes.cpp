@@ -2,37 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
 namespace engine::PrimitiveMeshes {
 namespace {
 
-// Collects flat triangles; a triangle's normal is cross(b - a, c - a).
+// Collects flat faces; a face's normal is cross(b - a, c - a) of its first corners.
 class FlatBuilder {
 public:
-    void Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
-        const Vector3 n = glm::cross(b.position - a.position, c.position - a.position);
-        const float length = glm::length(n);
-        if (length < 1e-7f) return;  // collapsed at a pole
-        for (MeshVertex v : {a, b, c}) {
-            v.normal = n / length;
-            vertices_.push_back(v);
-        }
-    }
-    // Corners in order around the face, so that cross(b - a, c - a) faces out.
+    void Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) { Face({a, b, c}); }
+    // Corners in order around a flat face, so that cross(b - a, c - a) faces out.
     void Quad(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const MeshVertex& d) {
-        Triangle(a, b, c);
-        Triangle(a, c, d);
+        // At a pole two corners meet and the quad is a triangle.
+        if (glm::length(b.position - a.position) < 1e-6f) return Face({a, c, d});
+        if (glm::length(c.position - b.position) < 1e-6f) return Face({a, b, d});
+        if (glm::length(d.position - c.position) < 1e-6f) return Face({a, b, c});
+        if (glm::length(a.position - d.position) < 1e-6f) return Face({a, b, c});
+        Face({a, b, c, d});
     }
     std::shared_ptr<Mesh> Build(const char* name) {
         auto mesh = std::make_shared<Mesh>(name);
-        mesh->SetVertices(std::move(vertices_));
+        mesh->SetGeometry(std::move(vertices_), std::move(indices_));
         return mesh;
     }
 
 private:
+    void Face(std::initializer_list<MeshVertex> corners) {
+        const MeshVertex* c = corners.begin();
+        const Vector3 n = glm::cross(c[1].position - c[0].position, c[2].position - c[0].position);
+        const float length = glm::length(n);
+        if (length < 1e-9f) return;
+        const auto first = static_cast<std::uint32_t>(vertices_.size());
+        for (MeshVertex v : corners) {
+            v.normal = n / length;
+            vertices_.push_back(v);
+        }
+        for (std::uint32_t k = 1; k + 1 < corners.size(); ++k) indices_.insert(indices_.end(), {first, first + k, first + k + 1});
+    }
+
     std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
 };
 
 MeshVertex At(const Vector3& p, float u, float v) { return {p, Vector3(0.0f), {u, v}}; }

@@ -14,8 +14,8 @@ namespace engine {
 namespace PrimitiveMeshes {
 
 std::shared_ptr<Mesh> Cube();
-std::shared_ptr<Mesh> Sphere(int segments = 12, int rings = 8);
-std::shared_ptr<Mesh> Capsule(int segments = 12, int capRings = 3);
+std::shared_ptr<Mesh> Sphere(int segments = 8, int rings = 6);
+std::shared_ptr<Mesh> Capsule(int segments = 8, int capRings = 2);
 std::shared_ptr<Mesh> Cylinder(int segments = 12);
 std::shared_ptr<Mesh> Cone(int segments = 12);
 std::shared_ptr<Mesh> Plane();

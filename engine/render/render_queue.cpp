@@ -37,8 +37,10 @@ void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& mate
     }
     const Key key{mesh.id(), subMesh, &material};
     auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
-    if (inserted) groups_.push_back({look, {}});
-    groups_[it->second].instances.push_back({model, glm::vec4(1.0f)});
+    if (inserted) groups_.push_back({look, {}, depth});
+    Group& g = groups_[it->second];
+    g.instances.push_back({depth, {model, glm::vec4(1.0f)}});
+    g.nearest = std::min(g.nearest, depth);
 }
 
 void RenderQueue::AddBlended(const Mesh& mesh, const Texture* texture, const glm::vec4& color, const glm::mat4& model,
@@ -55,10 +57,13 @@ void RenderQueue::AddBlended(const Mesh& mesh, const Texture* texture, const glm
 void RenderQueue::Finish() {
     instances_.clear();
     batches_.clear();
+    std::stable_sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
     for (Group& g : groups_) {
+        std::stable_sort(g.instances.begin(), g.instances.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         g.batch.firstInstance = static_cast<int>(instances_.size());
         g.batch.instanceCount = static_cast<int>(g.instances.size());
-        instances_.insert(instances_.end(), g.instances.begin(), g.instances.end());
+        for (const auto& [depth, instance] : g.instances) instances_.push_back(instance);
         batches_.push_back(g.batch);
     }
     std::stable_sort(blended_.begin(), blended_.end(),

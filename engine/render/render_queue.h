@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -30,9 +31,10 @@ struct DrawBatch {
 };
 
 // What one frame draws, in order. Opaque surfaces are grouped by mesh,
-// sub-mesh and material, so identical objects share one instanced draw;
-// see-through ones follow, farthest first, with neighbours of the same look
-// merged.
+// sub-mesh and material, so identical objects share one instanced draw, and
+// go nearest first (groups by their nearest member) so hidden pixels are
+// rejected before they are shaded; see-through ones follow, farthest first,
+// with neighbours of the same look merged.
 class RenderQueue {
 public:
     // A surface with its material. `depth` is the distance along the view,
@@ -61,7 +63,8 @@ private:
     };
     struct Group {
         DrawBatch batch;
-        std::vector<InstanceData> instances;
+        std::vector<std::pair<float, InstanceData>> instances;  // with their depth
+        float nearest = 0.0f;
     };
     struct BlendedItem {
         DrawBatch batch;

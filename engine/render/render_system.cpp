@@ -84,7 +84,7 @@ void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue) {
 
     const std::shared_ptr<Material> fallback = Materials::Get("Default");
     meshRenderers.ForEach([&](MeshRenderer& r) {
-        if (!r.mesh || r.mesh->vertexCount() == 0) return;
+        if (!r.mesh || r.mesh->triangleCount() == 0) return;
         const glm::mat4 model = transforms_.World(*r.transform());
         const float depth = depthOf(model);
         const int subCount = static_cast<int>(r.mesh->subMeshes().size());
@@ -132,6 +132,7 @@ void RenderSystem::Render() {
         const float aspect = static_cast<float>(device_->width()) / static_cast<float>(std::max(1, device_->height()));
         view.viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
         view.cameraPosition = camera->transform()->position();
+        view.cameraForward = camera->transform()->forward();
         view.clearColor = ToVec(camera->backgroundColor);
         const bool skyWanted = camera->clearFlags == CameraClearFlags::Skybox;
         if (skyWanted && settings.skybox && settings.skybox->shader == MaterialShader::Sky) view.sky = settings.skybox.get();

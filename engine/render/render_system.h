@@ -34,12 +34,13 @@ public:
     ~RenderSystem() override;
 
     // A visible, resizable window drawn into every frame. `samples` is the
-    // multisampling of the frame image (0 for none). False, and logged, when
+    // multisampling of the frame image (none by default: a software
+    // rasteriser pays dearly for it). False, and logged, when
     // there is no display or no usable GL.
-    bool OpenWindow(const std::string& title, int width, int height, int samples = 4);
+    bool OpenWindow(const std::string& title, int width, int height, int samples = 0);
     // Frames drawn into a width x height image with no window shown; with
     // SDL_VIDEODRIVER=offscreen this needs no display server at all.
-    bool CreateOffscreen(int width, int height, int samples = 4);
+    bool CreateOffscreen(int width, int height, int samples = 0);
     bool hasDevice() const { return device_ != nullptr; }
     // The window of OpenWindow (hidden for off-screen work); null without a device.
     SDL_Window* window() const;

@@ -6,8 +6,11 @@ std::string Header(bool es) {
     return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
-// Normals go through the cofactor of the model matrix, which keeps them
-// square to their faces under uneven scale, at three cross products a vertex.
+// Faces are flat, so light worked out at a face's corners is the light of
+// the whole face: it is done per vertex, and pixels only add fog. Normals
+// go through the cofactor of the model matrix, which keeps them square to
+// their faces under uneven scale. Fog follows the distance along the view,
+// which interpolates exactly across even the longest road triangle.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,82 +21,80 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 out vec4 vColor;
+out vec2 vUv;
+out float vDepth;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    mat3 m = mat3(model);
-    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
-    vWorld = world.xyz;
+    vec4 color = uColor * aColor;
+    if (uLit == 1) {
+        mat3 m = mat3(model);
+        vec3 n = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        color.rgb *= ambient + uSunColor * max(dot(n, uToSun), 0.0);
+    }
+    vColor = color;
     vUv = aUv;
-    vColor = aColor;
+    vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
-uniform vec4 uColor;
-uniform int uLit;
+in vec2 vUv;
+in float vDepth;
 uniform int uTextured;
 uniform sampler2D uTexture;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uCameraPosition;
 uniform int uFogMode;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = uColor * vColor;
-    if (uTextured == 1) albedo *= texture(uTexture, vUv);
-    vec3 rgb = albedo.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        rgb *= ambient + uSunColor * max(dot(n, uToSun), 0.0);
-    }
+    vec4 color = vColor;
+    if (uTextured == 1) color *= texture(uTexture, vUv);
     if (uFogMode > 0) {
-        float d = distance(vWorld, uCameraPosition);
-        float visible = 1.0;
-        if (uFogMode == 1) visible = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-        else if (uFogMode == 2) visible = exp(-uFogParams.x * d);
-        else visible = exp(-(uFogParams.x * d) * (uFogParams.x * d));
-        rgb = mix(uFogColor.rgb, rgb, clamp(visible, 0.0, 1.0));
+        float visible;
+        if (uFogMode == 1) visible = (uFogParams.z - vDepth) / max(uFogParams.z - uFogParams.y, 1e-4);
+        else if (uFogMode == 2) visible = exp(-uFogParams.x * vDepth);
+        else visible = exp(-(uFogParams.x * vDepth) * (uFogParams.x * vDepth));
+        color.rgb = mix(uFogColor.rgb, color.rgb, clamp(visible, 0.0, 1.0));
     }
-    fragColor = vec4(rgb, albedo.a);
+    fragColor = color;
 }
 )";
 
-// One triangle over the whole screen, drawn behind everything.
+// One triangle over the whole screen on the far plane, drawn after the
+// opaque surfaces so only the pixels they left are shaded. The view ray is
+// linear across the screen, so it is worked out at the corners only.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec4 uTopColor;
 uniform vec4 uHorizonColor;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 direction = normalize(vRay);
     float up = pow(clamp(direction.y, 0.0, 1.0), 0.5);
     fragColor = vec4(mix(uHorizonColor.rgb, uTopColor.rgb, up), 1.0);
 }
