@@ -9,14 +9,16 @@ namespace engine {
 // screen space. The layout is made for `referenceResolution` and scaled to
 // the screen: `matchWidthOrHeight` 0 keeps the reference width across the
 // screen, 1 keeps the reference height, values between blend the two
-// (logarithmically, so halfway treats growing and shrinking alike).
+// (logarithmically, so halfway treats growing and shrinking alike). Phones
+// only get taller than the reference, so keeping the width is the default:
+// full-width bars stay on screen and tall screens get more room.
 // Canvases draw in ascending `sortingOrder`, later ones on top; a canvas
 // inside another canvas is simply part of the outer one.
 class Canvas final : public Component {
 public:
     int sortingOrder = 0;
     Vector2 referenceResolution{1080.0f, 1920.0f};
-    float matchWidthOrHeight = 0.5f;
+    float matchWidthOrHeight = 0.0f;
 
     // Screen pixels per canvas unit on a width x height screen.
     float ScaleFor(int width, int height) const;
