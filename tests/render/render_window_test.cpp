@@ -25,15 +25,14 @@ struct Rgb {
     float r, g, b;
 };
 
-// Frames drawn off-screen; skipped where no GL context can be made.
+// Frames drawn off-screen (through EGL with no display server, see
+// gl_driver_leaks.cpp); skipped where no GL context can be made.
 class RenderWindowTest : public testing_support::TestWorld {
 protected:
     static constexpr int kWidth = 270;
     static constexpr int kHeight = 480;
 
     void SetUp() override {
-        // Without a display server, SDL's offscreen driver renders through EGL.
-        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::RenderSettings::Reset();
         render = &world.GetSystem<engine::RenderSystem>();
         if (!render->CreateOffscreen(kWidth, kHeight)) GTEST_SKIP() << "no GL context can be made here";
