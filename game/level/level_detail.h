@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/serialize/asset_handle.h"
+#include "game/level/time_play.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class Movement;
+class RandomPosition;
+class Defender;
+
+// The controller of the level scene: one per load, reachable through
+// `instance`. Holds the scene's panels, labels and points, takes the level's
+// parameters from the map loader and serves the interface actions that open
+// and close panels, refresh labels and restart the level.
+class LevelDetail : public engine::Component {
+public:
+    static inline engine::Ref<LevelDetail> instance;
+
+    // When set, opening a panel or leaving a level never shows an interstitial,
+    // and the level list shows every level unlocked.
+    bool noADS = false;
+    bool bonusLevel = false;
+    int idLV = 0;
+    int healDef = 0;
+    int numEnemy = 0;
+    int bonusCoin = 300;
+    engine::Ref<engine::GameObject> defTemplate;
+    engine::Ref<engine::GameObject> posMove;
+    engine::Ref<engine::GameObject> posSpawnBoss;
+    engine::Ref<engine::GameObject> posWin;
+    engine::Ref<engine::Transform> combatTransform;
+    engine::Ref<Movement> Player;
+    engine::Ref<engine::GameObject> tower;
+    // The castle phase has begun: the leader ignores play, stop and steering from then on.
+    bool isSpawnDeffender = false;
+    engine::Ref<RandomPosition> posRandom;
+    engine::Ref<RandomPosition> posRandomEnemy;
+    engine::Ref<engine::GameObject> enemyTemp;
+    engine::Ref<Defender> deffender;
+    std::vector<engine::Ref<engine::GameObject>> listPlayer;
+    std::vector<engine::Ref<engine::GameObject>> listEnemy;
+    engine::Ref<engine::GameObject> explosion;
+    engine::Ref<engine::GameObject> door;
+    engine::Ref<engine::GameObject> king;
+    engine::Ref<engine::GameObject> inGameUI;
+    engine::Ref<engine::GameObject> retryUI;
+    engine::Ref<engine::GameObject> nextUI;
+    engine::Ref<engine::GameObject> shopUI;
+    engine::Ref<engine::GameObject> settingUI;
+    engine::Ref<engine::GameObject> levelUI;
+    engine::Ref<engine::GameObject> nameGame;
+    engine::Ref<engine::GameObject> objLevel;
+    engine::Ref<engine::GameObject> popupUI;
+    engine::Ref<engine::GameObject> rateUI;
+    engine::Ref<engine::GameObject> moreAppUI;
+    engine::Ref<engine::GameObject> chestUI;
+    engine::Ref<engine::GameObject> btnRetry;
+    engine::Ref<engine::GameObject> btnNext;
+    engine::Ref<engine::Text> txtNoti;
+    engine::Ref<engine::Text> txtDame;
+    engine::Ref<engine::Text> txtHeal;
+    engine::Ref<engine::Text> txtBonusCoin;
+    engine::Ref<engine::Text> txtCoinNext;
+    engine::Ref<engine::Text> txtCoinRetry;
+    engine::Ref<engine::Text> txtCoinInGame;
+    engine::Ref<engine::Text> txtCoinShop;
+    engine::Ref<engine::Text> txtLV;
+    std::vector<engine::Ref<engine::Button>> listBtnItem;
+    std::vector<engine::Ref<engine::Button>> listBtnLevel;
+    std::vector<engine::TextureHandle> listTex;
+    std::vector<engine::Ref<engine::GameObject>> listKey;
+    engine::MaterialHandle particle;
+    engine::Ref<engine::Button> btnAdsNext;
+    engine::Ref<engine::Button> btnAdsRetry;
+    engine::Ref<engine::Button> btnAdsShop;
+    engine::Ref<engine::Button> btnUpgrade;
+    engine::Ref<engine::Button> btnDailyReward;
+    // The daily-reward calendar; hidden through its canvas.
+    engine::Ref<engine::GameObject> panelDaily;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Writes the stored coin balance into the four coin labels.
+    void SetCoin();
+    // Tints the particle material with the chosen skin's texture.
+    void SetParticle();
+    // One vibration (and the log line "vibrate") when vibration is switched on.
+    void Vibrate();
+    void ShowNoti(const std::string& text);
+    // Settings panel; opening freezes the game, closing unfreezes it.
+    void PauseGame(bool pause);
+    void ShowLevel(bool show);
+    void ShowShop(bool show);
+    // Restarts the level; a key picked up in it is given back.
+    void Replay();
+
+    // Shows the key icons up to the stored key count.
+    void ShowKey();
+    // Coins paid out (victory, video) and coins picked up on the track.
+    void AddCoins(int totalcoinValue);
+    void CollectCoins(int totalcoinValue);
+    // Hides the retry button and brings it back one second later (unscaled).
+    void DelayShowRetry();
+
+    // The interstitial placement: raises TimePlay.showAds and runs onDone
+    // when the ad is over (at once while no ad network is wired).
+    void ShowAdsFull(std::function<void()> onDone);
+    // The rewarded-video placement of the victory, defeat and shop panels.
+    void WatchAds(bool isShop);
+
+    // Firework effect templates and the free spots they go off at.
+    std::vector<engine::Ref<engine::GameObject>> parFireWorks;
+    std::vector<engine::Ref<engine::Transform>> listRandom;
+
+private:
+    // The shared opening cadence of the three panels.
+    void OpenPanel(engine::GameObject* panel, int TimePlay::*counter);
+    void SetLevelLabel();
+};
