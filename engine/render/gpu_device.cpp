@@ -240,7 +240,8 @@ void GpuDevice::DrawBatch(const engine::DrawBatch& batch) {
                               batch.instanceCount);
 }
 
-int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const RenderSettings& settings) {
+int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const RenderSettings& settings,
+                    const std::function<void(int width, int height)>& overlay) {
     ++frame_;
     context_->MakeCurrent();
     target_.BindForDrawing();
@@ -273,6 +274,7 @@ int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const Rende
     gl::BindVertexArray(0);
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
+    if (overlay) overlay(width(), height());
     target_.Resolve();
     if (frame_ % kForgetAfterFrames == 0) ForgetUnused();
     return calls;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,7 +47,9 @@ public:
     bool Resize(int width, int height);
 
     // Draws the queue into the render target; returns the draw calls made.
-    int Draw(const RenderQueue& queue, const FrameView& view, const RenderSettings& settings);
+    // `overlay` draws over the scene before the image is finished (the interface).
+    int Draw(const RenderQueue& queue, const FrameView& view, const RenderSettings& settings,
+             const std::function<void(int width, int height)>& overlay = {});
     // Shows the last frame in the window.
     void Present();
     std::vector<std::uint8_t> ReadPixels() const { return target_.ReadPixels(); }

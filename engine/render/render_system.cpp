@@ -139,7 +139,7 @@ void RenderSystem::Render() {
     } else {
         queue_.Clear();
     }
-    drawCalls_ = device_->Draw(queue_, view, settings);
+    drawCalls_ = device_->Draw(queue_, view, settings, overlay);
     if (window() && SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN) device_->Present();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     Camera* MainCamera() const;
     // What `camera` sees this frame, laid out in draw order (needs no GL).
     void BuildQueue(const Camera& camera, RenderQueue& queue);
+
+    // Drawn over every frame's scene with the frame's context current and its
+    // image bound, given the image's size (the interface draws itself here).
+    std::function<void(int width, int height)> overlay;
 
     RenderList<MeshRenderer> meshRenderers;
     RenderList<SpriteRenderer> sprites;

@@ -11,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,7 @@ GameObject* UiSystem::RaycastAt(Vector2 screen) const {
 }
 
 void UiSystem::BeginFrame() {
+    UiRenderer::Install(world_);
     LayoutNow();
     ApplyTextEvents();
     HandlePointers();

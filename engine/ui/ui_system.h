@@ -30,7 +30,8 @@ enum class UiKey { Backspace, Return, Escape };
 // the buttons under it, and click listeners run here, before any Update.
 // It only reads the touches: the game's own reading of Input sees them all.
 // Drawing lays out again at the frame image's size (BuildDrawList) so what
-// is drawn shows this frame's changes.
+// is drawn shows this frame's changes: once the world has a render system,
+// the interface draws itself over its frames (UiRenderer).
 class UiSystem final : public WorldSystem {
 public:
     explicit UiSystem(World& world);
