@@ -7,6 +7,7 @@
 #include "engine/serialize/data_dir.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
+#include "engine/ui/register_ui_types.h"
 #include "game/level/register_level_types.h"
 
 namespace varnok {
@@ -15,6 +16,7 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     auto registry = std::make_shared<engine::TypeRegistry>();
     engine::RegisterAnimTypes(*registry);
     engine::RegisterAudioTypes(*registry);
+    engine::RegisterUiTypes(*registry);
     RegisterLevelTypes(*registry);
     engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
     engine::RegisterSceneFile(world, kBootSceneIndex, "boot");
