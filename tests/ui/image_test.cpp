@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/builtin_sprites.h"
+#include "engine/ui/text.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace ui_testing {
@@ -84,6 +86,22 @@ TEST_F(ImageTest, ASlicedPanelKeepsItsCornersAtAnySize) {
 
     image->SetNativeSize();
     EXPECT_EQ(image->gameObject()->GetComponent<RectTransform>()->sizeDelta, Vector2(128.0f, 128.0f));
+}
+
+TEST_F(ImageTest, IconsAndLabelsFadeWithTheTweenLibrary) {
+    auto* label = image->gameObject()->AddComponent<Text>();
+    label->text = "3";
+    Tween::Fade(*image, 0.0f, 0.5f);
+    Tween::Fade(*label, 0.0f, 0.5f);
+    RunFor(0.25f);
+    const UiDrawList& halfway = Draw();
+    ASSERT_EQ(halfway.commands().size(), 2u);
+    EXPECT_GT(halfway.vertices().front().color.a, 0.1f);
+    EXPECT_LT(halfway.vertices().front().color.a, 0.9f);
+    RunFor(0.5f);
+    EXPECT_TRUE(Draw().vertices().empty());
+    // Faded out, it still takes touches: fading is not hiding.
+    EXPECT_EQ(ui().RaycastAt(CenterOf(*image)), image->gameObject());
 }
 
 TEST(BuiltinSpritesTest, EveryShapeIsAnAntiAliasedIconFoundByName) {
