@@ -1,6 +1,11 @@
 # Our own targets build with every common warning on, as errors.
 function(varnok_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
+  if(VARNOK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's flow analysis sees sanitizer instrumentation as reads of
+    # uninitialised memory inside std::variant, std::function and <regex>.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # A library of ours: sources, the project root as include base, warnings.
