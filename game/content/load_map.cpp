@@ -1,0 +1,75 @@
+#include "game/content/load_map.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "game/level/game_data.h"
+#include "game/level/level_detail.h"
+#include "game/level/time_play.h"
+
+void LoadMap::Start() {
+    GameData* data = GameData::instance.get();
+    const int level = data ? data->GetLevel() : 0;
+    const int picked = data ? data->GetLevelChoose() : 0;
+    const bool clickLevel = TimePlay::instance && TimePlay::instance->isClickLevel;
+    if (clickLevel) {
+        LoadDataMap(picked - 1, listDataMap);
+    } else if (level == 0 || level % 5 != 0) {
+        LoadDataMap(level, listDataMap);
+    } else {
+        LoadDataMap(engine::Random::Range(0, static_cast<int>(listDataMapBonus.size())), listDataMapBonus);
+    }
+}
+
+void LoadMap::LoadDataMap(int id, const std::vector<engine::AssetPtr<Map>>& data) {
+    ClearContainer();
+    const Map* map = MapAt(id, data);
+    if (!map) return;
+    if (LevelDetail* level = LevelDetail::instance.get()) {
+        level->numEnemy = map->numEnemy;
+        level->healDef = map->healDef;
+        level->idLV = map->ID;
+        level->bonusLevel = map->isBonusLevel;
+    }
+    PlaceObjects(*map);
+}
+
+void LoadMap::LoadDataMap() {
+    ClearContainer();
+    if (const Map* map = MapAt(ID, listDataMap)) PlaceObjects(*map);
+}
+
+// Running past the last authored map (or an empty bonus list) leaves the
+// track empty rather than reading outside the list.
+const Map* LoadMap::MapAt(int id, const std::vector<engine::AssetPtr<Map>>& data) const {
+    if (id < 0 || id >= static_cast<int>(data.size()) || !data[id]) {
+        engine::Log::Error("[LoadMap] No map " + std::to_string(id) + " among " + std::to_string(data.size()) +
+                           " maps; the track stays empty");
+        return nullptr;
+    }
+    return data[id].get();
+}
+
+void LoadMap::ClearContainer() {
+    engine::GameObject* container = ObjectMap.get();
+    if (!container) return;
+    for (engine::Transform* child : container->transform()->children()) engine::Destroy(child->gameObject());
+}
+
+void LoadMap::PlaceObjects(const Map& map) {
+    engine::Transform* container = ObjectMap ? ObjectMap->transform() : nullptr;
+    for (const ObjectInfo& info : map.listObject) {
+        const int index = info.id - 1;
+        if (index < 0 || index >= static_cast<int>(listObjectTmp.size()) || !listObjectTmp[index]) {
+            engine::Log::Error("[LoadMap] Map " + std::to_string(map.ID) + " places template " +
+                               std::to_string(info.id) + ", which the template list does not hold");
+            continue;
+        }
+        engine::GameObject* copy = gameObject()->world().Instantiate(*listObjectTmp[index]->gameObject(), container);
+        if (!copy) continue;
+        copy->transform()->SetPosition(info.position);
+        copy->transform()->SetEulerAngles(info.rotation);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/serialize/codec.h"
+#include "game/content/map.h"
+#include "game/content/object_id.h"
+
+// Builds the level's track when the level scene starts: picks the map for the
+// level about to be played, places its objects under one container and hands
+// the map's fight values to the level controller. Must start before the level
+// controller, which reads bonusLevel in its own Start.
+class LoadMap : public engine::Component {
+public:
+    // The map the authoring form lays out.
+    int ID = 0;
+    std::vector<engine::Ref<ObjectID>> listObjectTmp;
+    engine::Ref<engine::GameObject> ObjectMap;
+    std::vector<engine::AssetPtr<Map>> listDataMap;
+    std::vector<engine::AssetPtr<Map>> listDataMapBonus;
+
+    void Start() override;
+
+    void LoadDataMap(int id, const std::vector<engine::AssetPtr<Map>>& data);
+    // Authoring: lays listDataMap[ID] out without touching the level controller.
+    void LoadDataMap();
+
+private:
+    const Map* MapAt(int id, const std::vector<engine::AssetPtr<Map>>& data) const;
+    void ClearContainer();
+    void PlaceObjects(const Map& map);
+};
