@@ -12,6 +12,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
+#include "sdk/analytics/analytics.h"
 
 namespace varnok {
 
@@ -20,6 +21,8 @@ void GameSetup::Prepare(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
     if (!options.dataDir.empty()) engine::DataFolder::SetPath(options.dataDir);
     engine::PlayerPrefs::Open(options.prefsFile);
+    sdk::Analytics::Open(options.analyticsFile.empty() ? sdk::Analytics::FileBeside(engine::PlayerPrefs::Path())
+                                                       : options.analyticsFile);
     engine::AudioSettings audio;
     audio.captureFile = options.audioCaptureFile;
     engine::AudioDevice::Instance().Configure(audio);
@@ -37,6 +40,7 @@ void GameSetup::Install(engine::World& world, const Options& options) {
 void GameSetup::Shutdown(engine::World& world) {
     world.GetSystem<engine::ApplicationLifecycle>().Quit();
     engine::Animator::SetClipEventHandler(nullptr);
+    sdk::Analytics::Close();
     engine::PlayerPrefs::Close();
     engine::AudioDevice::Instance().Close();
 }

@@ -9,6 +9,8 @@
 #include "engine/serialize/type_registry.h"
 #include "engine/ui/register_ui_types.h"
 #include "game/level/register_level_types.h"
+#include "services/tracking/register_tracking_types.h"
+#include "ui/register_ui_game_types.h"
 
 namespace varnok {
 
@@ -18,6 +20,8 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     engine::RegisterAudioTypes(*registry);
     engine::RegisterUiTypes(*registry);
     RegisterLevelTypes(*registry);
+    RegisterUiGameTypes(*registry);
+    RegisterTrackingTypes(*registry);
     engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
     engine::RegisterSceneFile(world, kBootSceneIndex, "boot");
     engine::RegisterSceneFile(world, kLevelSceneIndex, "level");
