@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <unistd.h>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/serialize/data_dir.h"
+#include "engine/serialize/data_system.h"
+#include "engine/serialize/type_registry.h"
+#include "engine/ui/register_ui_types.h"
 #include "game/level/game_data.h"
+#include "game/level/register_level_types.h"
+#include "ui/register_ui_game_types.h"
 #include "tests/support/test_world.h"
 
 using engine::AudioSource;
@@ -231,6 +239,55 @@ TEST_F(SoundManagerTest, WithoutGameDataTheSwitchesSayWhyTheyDoNothing) {
     EXPECT_TRUE(Logged(engine::LogKind::Warning, "[SoundManager] no GameData in the scene: the switches are not stored"));
     manager->btnSound->onClick.Invoke();
     EXPECT_FALSE(PlayerPrefs::HasKey("sound"));
+}
+
+TEST_F(SoundManagerTest, ASceneFileWiresTheSourcesSwitchesAndClipsByName) {
+    auto registry = std::make_shared<engine::TypeRegistry>();
+    engine::RegisterAudioTypes(*registry);
+    engine::RegisterUiTypes(*registry);
+    RegisterLevelTypes(*registry);
+    RegisterUiGameTypes(*registry);
+    engine::InstallData(world, registry, engine::ResolveDataDir(""));
+    const auto face = [](const char* name, bool active) {
+        return engine::Json{{"name", name}, {"active", active}};
+    };
+    const auto button = [&](const char* name) {
+        return engine::Json{{"name", name}, {"components", {{"Button", engine::Json::object()}}},
+                            {"children", {face("On", true), face("Off", false)}}};
+    };
+    const auto ref = [](const char* path, const char* type) { return engine::Json{{"ref", path}, {"component", type}}; };
+    const engine::Json scene = {
+        {"objects",
+         {{{"name", "GameData"}, {"components", {{"GameData", engine::Json::object()}}}},
+          {{"name", "Settings"}, {"children", {button("btnVibrate"), button("btnSound"), button("btnMusic")}}},
+          {{"name", "SoundManager"},
+           {"components",
+            {{"SoundManager",
+              {{"music", ref("SoundManager/Music", "AudioSource")},
+               {"sound", ref("SoundManager/Sound", "AudioSource")},
+               {"btnVibrate", ref("Settings/btnVibrate", "Button")},
+               {"btnSound", ref("Settings/btnSound", "Button")},
+               {"btnMusic", ref("Settings/btnMusic", "Button")},
+               {"win", "win"}, {"lose", "lose"}, {"pop", "pop"}, {"death", "death"},
+               {"upgrade", "upgrade"}, {"connect", "connect"}, {"coin", "coin"}}}}},
+           {"children",
+            {{{"name", "Music"},
+              {"components", {{"AudioSource", {{"clip", "music"}, {"loop", true}, {"volume", 0}}}}}},
+             {{"name", "Sound"}, {"components", {{"AudioSource", {{"playOnAwake", false}}}}}}}}}}}};
+    ASSERT_TRUE(world.GetSystem<engine::DataSystem>().BuildSceneJson(scene, "sound_scene.json"));
+    Step();
+
+    SoundManager* manager = SoundManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->btnMusic);
+    EXPECT_FALSE(FaceOn(*manager->btnMusic));
+    EXPECT_TRUE(FaceOn(*manager->btnSound));
+    manager->btnMusic->onClick.Invoke();
+    EXPECT_TRUE(FaceOn(*manager->btnMusic));
+    EXPECT_FLOAT_EQ(manager->music->volume, 0.5f);
+    EXPECT_TRUE(manager->music->isPlaying()) << "the looping music starts by itself";
+    manager->PlayCoin();
+    EXPECT_EQ(manager->sound->playingCount(), 1);
 }
 
 }  // namespace
