@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""Writes the crowd, track and gear templates and their materials.
+
+Everything is built from the renderer's built-in shapes. Run from anywhere:
+    python3 data/templates/make_templates.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.dirname(HERE)
+
+MATERIALS = {
+    # Skins, by skin index: body colour of every crowd figure.
+    "SkinBlue": [0.16, 0.52, 0.98, 1], "SkinRed": [0.95, 0.26, 0.3, 1], "SkinGreen": [0.2, 0.8, 0.38, 1],
+    "SkinYellow": [1.0, 0.82, 0.16, 1], "SkinPurple": [0.62, 0.34, 0.95, 1], "SkinOrange": [1.0, 0.55, 0.15, 1],
+    "FigureIdle": [0.78, 0.8, 0.84, 1], "SkinTone": [1.0, 0.8, 0.64, 1], "Pants": [0.2, 0.24, 0.36, 1],
+    "Crown": [1.0, 0.8, 0.1, 1], "Gold": [1.0, 0.78, 0.12, 1], "KeyGold": [1.0, 0.9, 0.35, 1],
+    "Road": [0.55, 0.58, 0.66, 1], "RoadStripe": [1.0, 1.0, 1.0, 1], "Grass": [0.45, 0.83, 0.36, 1],
+    "Curb": [0.96, 0.36, 0.36, 1], "CurbWhite": [0.98, 0.98, 0.98, 1],
+    "ObstacleRed": [0.93, 0.22, 0.22, 1], "ObstacleDark": [0.3, 0.3, 0.38, 1], "ObstacleOrange": [1.0, 0.5, 0.1, 1],
+    "Spike": [0.85, 0.87, 0.92, 1], "Wood": [0.66, 0.44, 0.24, 1],
+    "FinishWhite": [1, 1, 1, 1], "FinishBlack": [0.1, 0.1, 0.12, 1], "Banner": [0.98, 0.3, 0.55, 1],
+    "Blade1": [0.62, 0.64, 0.7, 1], "Blade2": [0.85, 0.88, 0.95, 1], "Blade3": [1.0, 0.8, 0.2, 1],
+    "Blade4": [0.3, 0.95, 1.0, 1], "Blade5": [0.85, 0.35, 1.0, 1],
+    "Shield1": [0.6, 0.42, 0.25, 1], "Shield2": [0.7, 0.72, 0.8, 1], "Shield3": [1.0, 0.75, 0.15, 1],
+    "Shield4": [0.2, 0.75, 0.95, 1], "Shield5": [0.75, 0.3, 0.95, 1],
+    "Marker": [1.0, 1.0, 1.0, 0.5],
+}
+UNLIT = {"Marker"}
+
+SKINS = ["SkinBlue", "SkinRed", "SkinGreen", "SkinYellow", "SkinPurple", "SkinOrange"]
+SKIN_MESHES = ["capsule", "capsule", "cube", "cylinder", "capsule", "cube"]
+
+
+def write(folder, name, value):
+    path = os.path.join(DATA, folder, name + ".json")
+    with open(path, "w") as f:
+        json.dump(value, f, indent=1)
+        f.write("\n")
+
+
+def part(name, mesh, material, position, scale, rotation=None, children=None):
+    entry = {"name": name, "position": position, "scale": scale,
+             "components": {"MeshRenderer": {"mesh": mesh, "materials": [material]}}}
+    if rotation:
+        entry["rotation"] = rotation
+    if children:
+        entry["children"] = children
+    return entry
+
+
+def limb(name, material, joint, length, width, extra=None):
+    children = [part("Mesh", "cube", material, [0, -length / 2, 0], [width, length, width])]
+    if extra:
+        children.append(extra)
+    return {"name": name, "position": joint, "children": children}
+
+
+def model(root, body_material, leader):
+    """The figure's model: first child of the figure, posed by its animator."""
+    path = root + "/Model"
+    hand_r = {"name": "HandR", "position": [0, -0.55, 0.05]}
+    hand_l = {"name": "HandL", "position": [0, -0.55, 0.05]}
+    children = [
+        part("Body", "capsule", body_material, [0, 0.95, 0], [0.52, 0.44, 0.42]),
+        part("Head", "sphere", "SkinTone", [0, 1.6, 0], [0.44, 0.44, 0.44]),
+        limb("ArmL", "SkinTone", [-0.34, 1.26, 0], 0.55, 0.15, hand_l),
+        limb("ArmR", "SkinTone", [0.34, 1.26, 0], 0.55, 0.15, hand_r),
+        limb("LegL", "Pants", [-0.13, 0.62, 0], 0.62, 0.2),
+        limb("LegR", "Pants", [0.13, 0.62, 0], 0.62, 0.2),
+    ]
+    if leader:
+        children.append(part("Crown", "cone", "Crown", [0, 1.95, 0], [0.36, 0.3, 0.36]))
+    return {
+        "name": "Model",
+        "components": {
+            "Animator": {"controller": "figure"},
+            "ProceduralPose": {"leftArm": {"ref": path + "/ArmL"}, "rightArm": {"ref": path + "/ArmR"},
+                               "leftLeg": {"ref": path + "/LegL"}, "rightLeg": {"ref": path + "/LegR"}},
+            "AnimatorPose": {},
+            "Model": {"head": {"ref": path + "/Head"}, "left": {"ref": path + "/ArmL/HandL"},
+                      "right": {"ref": path + "/ArmR/HandR"}},
+        },
+        "children": children,
+    }
+
+
+def skin(root, leader):
+    return {"mainPlayer": leader, "skin": {"ref": root + "/Model/Body", "component": "MeshRenderer"},
+            "meshesSkin": SKIN_MESHES, "listSkin": SKINS}
+
+
+def figure():
+    return {
+        "name": "Figure",
+        "components": {
+            "Skin": skin("Figure", False),
+            "TeamAnimation": {},
+            "BoxCollider": {"center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]},
+        },
+        "children": [model("Figure", "FigureIdle", False)],
+    }
+
+
+def leader():
+    return {
+        "name": "Player", "tag": "MainPlayer", "layer": 8,
+        "components": {
+            "Movement": {"animator": {"ref": "Player/Model", "component": "Animator"}},
+            "Skin": skin("Player", True),
+            "Weapons": {"listWeapon": [{"template": "Blade%d" % t} for t in range(1, 6)],
+                        "listShield": [{"template": "Shield%d" % t} for t in range(1, 6)]},
+            "TeamAnimation": {},
+            "BoxCollider": {"center": [0, 0.9, 0], "size": [0.7, 1.8, 0.7]},
+            "Rigidbody": {"isKinematic": True, "useGravity": False},
+        },
+        "children": [model("Player", SKINS[0], True)],
+    }
+
+
+def group_layout(n):
+    """Figures of a group in a loose cluster of rows of up to three."""
+    spots = []
+    per_row = 2 if n <= 4 else 3
+    for i in range(n):
+        row, col = divmod(i, per_row)
+        in_row = min(per_row, n - row * per_row)
+        x = (col - (in_row - 1) / 2) * 0.75
+        spots.append([round(x, 3), 0, round(row * 0.75, 3)])
+    return spots
+
+
+def group(n, object_id):
+    name = "Group%d" % n
+    spots = group_layout(n)
+    rows = max(s[2] for s in spots)
+    width = max(abs(s[0]) for s in spots) * 2
+    children = [{"template": "Figure", "name": "Figure%d" % (i + 1), "position": p} for i, p in enumerate(spots)]
+    return {
+        "name": name, "tag": "Player",
+        "components": {
+            "AttachedBody": {
+                "underMePPl": [{"ref": "%s/Figure%d" % (name, i + 1)} for i in range(n)],
+                "animator": [{"ref": "%s/Figure%d/Model" % (name, i + 1), "component": "Animator"} for i in range(n)],
+            },
+            "BoxCollider": {"isTrigger": True, "center": [0, 0.9, rows / 2], "size": [width + 1.0, 1.8, rows + 1.0]},
+            "ObjectID": {"ID": object_id},
+        },
+        "children": children,
+    }
+
+
+def coin(object_id):
+    return {
+        "name": "Coin", "tag": "Coin",
+        "components": {"BoxCollider": {"isTrigger": True, "center": [0, 0.7, 0], "size": [0.9, 1.2, 0.9]},
+                       "ObjectID": {"ID": object_id}},
+        "children": [part("Face", "cylinder", "Gold", [0, 0.7, 0], [0.6, 0.08, 0.6], [90, 0, 0])],
+    }
+
+
+def key(object_id):
+    return {
+        "name": "Key", "tag": "Key",
+        "components": {"BoxCollider": {"isTrigger": True, "center": [0, 0.9, 0], "size": [1.0, 1.6, 1.0]},
+                       "ObjectID": {"ID": object_id}},
+        "children": [
+            part("Bow", "cylinder", "KeyGold", [0, 1.25, 0], [0.45, 0.1, 0.45], [90, 0, 0]),
+            part("Shaft", "cube", "KeyGold", [0, 0.8, 0], [0.12, 0.7, 0.12]),
+            part("Bit", "cube", "KeyGold", [0.12, 0.55, 0], [0.2, 0.1, 0.1]),
+        ],
+    }
+
+
+def obstacle(name, tag, object_id, box, parts):
+    return {"name": name, "tag": tag,
+            "components": {"BoxCollider": {"center": box[0], "size": box[1]}, "ObjectID": {"ID": object_id}},
+            "children": parts}
+
+
+def spikes(object_id):
+    parts = [part("Base", "cube", "ObstacleDark", [0, 0.1, 0], [3.0, 0.2, 0.8])]
+    for i in range(5):
+        parts.append(part("Spike%d" % i, "cone", "Spike", [-1.2 + 0.6 * i, 0.55, 0], [0.45, 0.7, 0.45]))
+    return obstacle("Spikes", "Enemy", object_id, ([0, 0.5, 0], [3.0, 1.0, 0.8]), parts)
+
+
+def road(object_id):
+    parts = [
+        part("Asphalt", "cube", "Road", [0, -0.25, 10], [8, 0.5, 20]),
+        part("GrassL", "cube", "Grass", [-29, -0.35, 10], [50, 0.5, 20]),
+        part("GrassR", "cube", "Grass", [29, -0.35, 10], [50, 0.5, 20]),
+    ]
+    for i in range(4):
+        parts.append(part("Stripe%d" % i, "cube", "RoadStripe", [0, 0.01, 2.5 + 5 * i], [0.22, 0.02, 2.4]))
+        curb = "Curb" if i % 2 == 0 else "CurbWhite"
+        parts.append(part("CurbL%d" % i, "cube", curb, [-4.15, 0.05, 2.5 + 5 * i], [0.3, 0.2, 5]))
+        parts.append(part("CurbR%d" % i, "cube", curb, [4.15, 0.05, 2.5 + 5 * i], [0.3, 0.2, 5]))
+    return {"name": "Road", "components": {"ObjectID": {"ID": object_id}}, "children": parts}
+
+
+def finish_line(object_id):
+    parts = [part("PostL", "cylinder", "FinishWhite", [-4.3, 2, 0], [0.3, 2, 0.3]),
+             part("PostR", "cylinder", "FinishWhite", [4.3, 2, 0], [0.3, 2, 0.3]),
+             part("Banner", "cube", "Banner", [0, 3.9, 0], [9, 0.8, 0.2])]
+    for i in range(16):
+        for row in range(2):
+            colour = "FinishWhite" if (i + row) % 2 == 0 else "FinishBlack"
+            parts.append(part("Check%d_%d" % (i, row), "cube", colour,
+                              [-3.75 + 0.5 * i, 0.01, -0.25 + 0.5 * row], [0.5, 0.02, 0.5]))
+    return {"name": "FinishLine", "tag": "FinishLine",
+            "components": {"BoxCollider": {"isTrigger": True, "center": [0, 1, 0], "size": [8, 2, 0.5]},
+                           "ObjectID": {"ID": object_id}},
+            "children": parts}
+
+
+def blade(tier):
+    length = 0.6 + 0.15 * tier
+    return {"name": "Blade%d" % tier, "rotation": [90, 0, 0], "children": [
+        part("Grip", "cylinder", "Wood", [0, 0, 0], [0.08, 0.12, 0.08]),
+        part("Guard", "cube", "Gold", [0, 0.13, 0], [0.3, 0.05, 0.08]),
+        part("Edge", "cube", "Blade%d" % tier, [0, 0.15 + length / 2, 0], [0.1 + 0.02 * tier, length, 0.04]),
+    ]}
+
+
+def shield(tier):
+    size = 0.5 + 0.08 * tier
+    return {"name": "Shield%d" % tier, "position": [-0.12, 0, 0], "children": [
+        part("Face", "cylinder", "Shield%d" % tier, [0, 0, 0], [size, 0.05, size], [0, 0, 90]),
+        part("Boss", "sphere", "Gold", [-0.06, 0, 0], [0.14, 0.14, 0.14]),
+    ]}
+
+
+def coin_effect():
+    return {"name": "CoinEffect", "components": {
+        "ParticleSystem": {"duration": 0.5, "loop": False, "rateOverTime": 0, "bursts": [{"time": 0, "count": 14}],
+                           "startLifetime": 0.6, "startSpeed": 4.5, "startSize": 0.28, "gravityModifier": 1.2,
+                           "startColor": [1, 0.85, 0.2, 1], "endColor": [1, 1, 0.6, 0], "shapeAngle": 60,
+                           "simulationSpace": "World"},
+        "ReplayEffect": {}}}
+
+
+def track_limit(side):
+    return {"name": "Limit" + side, "children": [
+        part("Post", "cube", "Marker", [0, 0.5, 0], [0.1, 1, 0.1])]}
+
+
+# Placeable templates, in the map loader's list order: ObjectID = position + 1.
+PLACEABLE = (["Group%d" % n for n in range(2, 9)] +
+             ["Coin", "Key", "Wall", "Pillar", "Spikes", "Block", "Barrel", "LowBar", "Road", "FinishLine"])
+
+
+def placeable(name, object_id):
+    if name.startswith("Group"):
+        return group(int(name[5:]), object_id)
+    if name == "Coin":
+        return coin(object_id)
+    if name == "Key":
+        return key(object_id)
+    if name == "Wall":
+        return obstacle("Wall", "Enemy", object_id, ([0, 0.9, 0], [3.0, 1.8, 0.6]),
+                        [part("Body", "cube", "ObstacleRed", [0, 0.9, 0], [3.0, 1.8, 0.6]),
+                         part("Top", "cube", "ObstacleDark", [0, 1.85, 0], [3.1, 0.12, 0.7])])
+    if name == "Pillar":
+        return obstacle("Pillar", "Enemy", object_id, ([0, 1.25, 0], [1.2, 2.5, 1.2]),
+                        [part("Body", "cylinder", "ObstacleRed", [0, 1.25, 0], [1.2, 1.25, 1.2]),
+                         part("Cap", "sphere", "ObstacleDark", [0, 2.55, 0], [0.9, 0.5, 0.9])])
+    if name == "Spikes":
+        return spikes(object_id)
+    if name == "Block":
+        return obstacle("Block", "Enemy2", object_id, ([0, 1.0, 0], [2.0, 2.0, 2.0]),
+                        [part("Body", "cube", "ObstacleOrange", [0, 1.0, 0], [2.0, 2.0, 2.0]),
+                         part("Stripe", "cube", "ObstacleDark", [0, 1.0, 0], [2.05, 0.3, 2.05])])
+    if name == "Barrel":
+        return obstacle("Barrel", "Enemy2", object_id, ([0, 0.7, 0], [1.0, 1.4, 1.0]),
+                        [part("Body", "cylinder", "ObstacleOrange", [0, 0.7, 0], [1.0, 0.7, 1.0]),
+                         part("Band", "cylinder", "ObstacleDark", [0, 0.95, 0], [1.05, 0.06, 1.05])])
+    if name == "LowBar":
+        return obstacle("LowBar", "Enemy", object_id, ([0, 0.45, 0], [5.0, 0.5, 0.4]),
+                        [part("Bar", "cube", "ObstacleRed", [0, 0.45, 0], [5.0, 0.3, 0.3]),
+                         part("LegL", "cube", "ObstacleDark", [-2.4, 0.25, 0], [0.2, 0.5, 0.3]),
+                         part("LegR", "cube", "ObstacleDark", [2.4, 0.25, 0], [0.2, 0.5, 0.3])])
+    if name == "Road":
+        return road(object_id)
+    if name == "FinishLine":
+        return finish_line(object_id)
+    raise ValueError(name)
+
+
+def main():
+    for name, colour in MATERIALS.items():
+        write("materials", name, {"shader": "Unlit" if name in UNLIT else "Lit", "color": colour})
+    write("templates", "Figure", figure())
+    write("templates", "Player", leader())
+    for tier in range(1, 6):
+        write("templates", "Blade%d" % tier, blade(tier))
+        write("templates", "Shield%d" % tier, shield(tier))
+    write("templates", "CoinEffect", coin_effect())
+    write("templates", "LimitL", track_limit("L"))
+    write("templates", "LimitR", track_limit("R"))
+    for index, name in enumerate(PLACEABLE):
+        write("templates", name, placeable(name, index + 1))
+    write("templates", "MapLoader", map_loader())
+
+
+def map_loader():
+    return {"name": "MapLoader", "components": {"LoadMap": {
+        "listObjectTmp": [{"template": name, "component": "ObjectID"} for name in PLACEABLE],
+        "ObjectMap": {"ref": "MapLoader/ObjectMap"},
+        "listDataMap": [{"asset": "maps/Map%02d" % i} for i in range(1, 13)],
+        "listDataMapBonus": [{"asset": "maps/Bonus%d" % i} for i in range(1, 4)],
+    }}, "children": [{"name": "ObjectMap"}]}
+
+
+if __name__ == "__main__":
+    main()

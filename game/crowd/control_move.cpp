@@ -1,0 +1,86 @@
+#include "game/crowd/control_move.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "game/crowd/movement.h"
+#include "game/level/level_detail.h"
+
+namespace {
+
+constexpr float kTurnDegrees = 30.0f;
+constexpr float kTurnSeconds = 0.1f;
+
+bool ActiveInScene(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+void TurnCrowd(Movement& crowd, float angle) {
+    for (const auto& entry : crowd.listAddPlayer) {
+        engine::GameObject* figure = entry.get();
+        if (!figure || figure->transform()->childCount() == 0) continue;
+        engine::Transform* model = figure->transform()->GetChild(0);
+        engine::Ref<engine::Transform> turned(model);
+        engine::Tween::Rotate(*model, engine::Vector3(0, angle, 0), kTurnSeconds).OnComplete([turned] {
+            if (turned) engine::Tween::Rotate(*turned, engine::Vector3(0.0f), kTurnSeconds);
+        });
+    }
+}
+
+void ControlMove::Start() {
+    if (player) listPlayer = player->gameObject()->GetComponent<Movement>();
+    if (tranLimitR) limitR = tranLimitR->position().x;
+    if (tranLimitL) limitL = tranLimitL->position().x;
+    if (player) targetMove = player->position();
+}
+
+bool ControlMove::SteeringBlocked() const {
+    LevelDetail* level = LevelDetail::instance.get();
+    if (level && level->isSpawnDeffender) return true;
+    if (engine::Time::timeScale == 0.0f) return true;
+    if (level) {
+        if (ActiveInScene(level->shopUI) || ActiveInScene(level->levelUI) || ActiveInScene(level->moreAppUI)) {
+            return true;
+        }
+        // The daily-reward panel is shown and hidden through its canvas.
+        auto* canvas = level->panelDaily ? level->panelDaily->GetComponent<engine::Canvas>() : nullptr;
+        if (canvas && canvas->isActiveAndEnabled()) return true;
+    }
+    return engine::Input::touchCount() == 0;
+}
+
+void ControlMove::Update() {
+    engine::Transform* leader = player.get();
+    if (!leader || SteeringBlocked()) return;
+    touch = engine::Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Stationary && touch.phase != engine::TouchPhase::Moved) return;
+    engine::Log::Info("touchhhhh");
+
+    const float dx = touch.deltaPosition.x;
+    const float width = static_cast<float>(std::max(1, engine::Screen::width()));
+    const engine::Vector3 position = leader->position();
+    float angle = 0.0f;
+    if (dx > 0.0f && position.x < limitR) {
+        speed = std::min(minSpeed, normalSpeed * dx / width);
+        targetMove = position + engine::Vector3(speed, 0, 0);
+        targetMove.x = std::min(targetMove.x, limitR);
+        angle = kTurnDegrees;
+    } else if (dx < 0.0f && position.x > limitL) {
+        speed = std::max(-minSpeed, normalSpeed * dx / width);
+        targetMove = position + engine::Vector3(speed, 0, 0);
+        targetMove.x = std::max(targetMove.x, limitL);
+        angle = -kTurnDegrees;
+    } else {
+        return;
+    }
+    leader->SetPosition(position + (targetMove - position) * std::clamp(smoothMove, 0.0f, 1.0f));
+    RotatePlayer(angle);
+}
+
+void ControlMove::RotatePlayer(float angle) {
+    if (listPlayer) TurnCrowd(*listPlayer, angle);
+}

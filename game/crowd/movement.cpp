@@ -1,0 +1,163 @@
+#include "game/crowd/movement.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/pool_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/tween/tween.h"
+#include "game/crowd/attached_body.h"
+#include "game/level/game_data.h"
+#include "game/level/level_detail.h"
+#include "game/level/time_play.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetCharacter(const engine::Ref<engine::Animator>& animator, int value) {
+    if (animator) animator->SetInteger("Character", value);
+}
+
+constexpr float kRatePromptDelay = 0.8f;
+constexpr int kRatePromptPlay = 2;
+
+}  // namespace
+
+void Movement::Start() {
+    SetCharacter(animator, 0);
+    Show(retryUi, false);
+    Show(nextUi, false);
+    Show(inGameUi, true);
+    transform()->SetRotation(engine::IdentityRotation());
+}
+
+void Movement::FixedUpdate() {
+    if (!movingToTarget) return;
+    transform()->Translate(transform()->forward() * (engine::Time::fixedDeltaTime * static_cast<float>(Speed)));
+}
+
+bool Movement::CastleFightBegun() const { return LevelDetail::instance && LevelDetail::instance->isSpawnDeffender; }
+
+void Movement::SetCrowdRunning(int character) {
+    SetCharacter(animator, character);
+    for (const auto& figure : listAddPlayer) {
+        if (!figure) continue;
+        if (auto* controller = figure->GetComponentInChildren<engine::Animator>()) {
+            controller->SetInteger("Character", character);
+        }
+    }
+}
+
+void Movement::PlayGame() {
+    if (CastleFightBegun()) return;
+    if (LevelDetail* level = LevelDetail::instance.get()) {
+        Show(level->objLevel, true);
+        Show(level->nameGame, false);
+    }
+    Show(upgradeUi, false);
+    movingToTarget = true;
+    SetCrowdRunning(1);
+    if (imgFinger) imgFinger->gameObject()->SetActive(false);
+}
+
+void Movement::Stop() {
+    if (CastleFightBegun()) return;
+    movingToTarget = false;
+    SetCrowdRunning(0);
+}
+
+void Movement::Win() {
+    if (bonusValueText) bonusValueText->text = std::to_string(bonusValue);
+    if (LevelDetail::instance) LevelDetail::instance->AddCoins(bonusValue);
+    Show(nextUi, true);
+    Show(inGameUi, false);
+}
+
+void Movement::Upgrate(int typeUp) {
+    if (animator) animator->Play("Upgrate");
+    if (typeUp == 2 && parUpShield) parUpShield->Play();
+    if (typeUp == 1 && parUpSword) parUpSword->Play();
+}
+
+void Movement::ShowRateLose() {
+    if (LevelDetail::instance) Show(LevelDetail::instance->rateUI, true);
+}
+
+void Movement::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& object = *other.gameObject();
+    if (object.CompareTag("Player")) {
+        Recruit(object);
+    } else if (object.CompareTag("Coin")) {
+        PickCoin(object);
+    }
+}
+
+void Movement::Recruit(engine::GameObject& group) {
+    group.transform()->SetParent(transform(), true);
+    AttachedBody* body = group.GetComponent<AttachedBody>();
+    if (body) body->ChangeMaterails();
+    if (LevelDetail::instance) LevelDetail::instance->Vibrate();
+    if (SoundManager::instance) SoundManager::instance->PlayConnect();
+    if (body && !body->isAdd) {
+        for (const auto& figure : body->underMePPl) listAddPlayer.push_back(figure);
+        body->isAdd = true;
+    }
+    SetCharacter(animator, 1);
+}
+
+void Movement::PickCoin(engine::GameObject& coin) {
+    if (LevelDetail::instance) LevelDetail::instance->CollectCoins(1);
+    if (engine::GameObject* effectTemplate = parCoin.get()) {
+        if (engine::GameObject* effect = GameCommon::PoolManager::Spawn(effectTemplate)) {
+            effect->transform()->SetLocalScale(engine::Vector3(1.0f));
+            effect->transform()->SetPosition(coin.transform()->position());
+            // Owned by the effect itself, so the recycle still happens once the leader is gone.
+            engine::Ref<engine::GameObject> spawned(effect);
+            engine::Tween::DelayedCall(*effect, 1.0f, [spawned] {
+                if (spawned) GameCommon::PoolManager::Recycle(spawned.get());
+            });
+        }
+    }
+    coin.SetActive(false);
+    if (SoundManager::instance) SoundManager::instance->PlayCoin();
+}
+
+void Movement::RemoveLeader() {
+    engine::GameObject* self = gameObject();
+    std::erase_if(listAddPlayer, [self](const engine::Ref<engine::GameObject>& figure) { return figure == self; });
+}
+
+void Movement::LoseRun() {
+    movingToTarget = false;
+    RemoveLeader();
+    Show(retryUi, true);
+    Show(inGameUi, false);
+    if (LevelDetail::instance) LevelDetail::instance->DelayShowRetry();
+    if (TimePlay::instance && TimePlay::instance->time == kRatePromptPlay) {
+        Invoke("ShowRateLose", kRatePromptDelay, [this] { ShowRateLose(); });
+    }
+    if (SoundManager::instance) SoundManager::instance->PlayLose();
+}
+
+void Movement::OnCollisionEnter(engine::Collision& collision) {
+    engine::GameObject* other = collision.gameObject();
+    if (!other) return;
+    if (other->CompareTag("Enemy")) {
+        if (animator) animator->gameObject()->SetActive(false);
+        LoseRun();
+        if (hasKey) {
+            hasKey = false;
+            if (GameData::instance) GameData::instance->SetKey(GameData::instance->GetKey() - 1);
+        }
+    }
+    if (other->CompareTag("Enemy2")) {
+        LoseRun();
+    }
+}

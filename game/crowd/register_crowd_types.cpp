@@ -1,0 +1,75 @@
+#include "game/crowd/register_crowd_types.h"
+
+#include "engine/serialize/type_builder.h"
+#include "game/crowd/add_players.h"
+#include "game/crowd/animator_pose.h"
+#include "game/crowd/attached_body.h"
+#include "game/crowd/control_move.h"
+#include "game/crowd/drag.h"
+#include "game/crowd/drag_mouse.h"
+#include "game/crowd/model.h"
+#include "game/crowd/mouse_drag1.h"
+#include "game/crowd/replay_effect.h"
+#include "game/crowd/movement.h"
+#include "game/crowd/skin.h"
+#include "game/crowd/team_animation.h"
+#include "game/crowd/weapons.h"
+
+void RegisterCrowdTypes(engine::TypeRegistry& registry) {
+    // Speed is fixed at construction and the run flag is not editor data.
+    registry.Register<Movement>("Movement")
+        .Field("animator", &Movement::animator)
+        .Field("inGameUi", &Movement::inGameUi)
+        .Field("retryUi", &Movement::retryUi)
+        .Field("nextUi", &Movement::nextUi)
+        .Field("upgradeUi", &Movement::upgradeUi)
+        .Field("bonusValue", &Movement::bonusValue)
+        .Field("bonusValueText", &Movement::bonusValueText)
+        .Field("imgFinger", &Movement::imgFinger)
+        .Field("parCoin", &Movement::parCoin)
+        .Field("hasKey", &Movement::hasKey)
+        .Field("parUpShield", &Movement::parUpShield)
+        .Field("parUpSword", &Movement::parUpSword)
+        .Field("listAddPlayer", &Movement::listAddPlayer)
+        .Method("PlayGame", &Movement::PlayGame)
+        .Method("Stop", &Movement::Stop)
+        .Method("Win", &Movement::Win)
+        .Method("Upgrate", &Movement::Upgrate)
+        .Method("ShowRateLose", &Movement::ShowRateLose);
+    registry.Register<ControlMove>("ControlMove")
+        .Field("player", &ControlMove::player)
+        .Field("tranLimitL", &ControlMove::tranLimitL)
+        .Field("tranLimitR", &ControlMove::tranLimitR)
+        .Field("minSpeed", &ControlMove::minSpeed)
+        .Field("normalSpeed", &ControlMove::normalSpeed)
+        .Field("smoothMove", &ControlMove::smoothMove);
+    registry.Register<DragMouse>("DragMouse").Method("RotatePlayer", &DragMouse::RotatePlayer);
+    registry.Register<MouseDrag1>("MouseDrag1");
+    registry.Register<Drag>("Drag");
+    registry.Register<AttachedBody>("AttachedBody")
+        .Field("underMePPl", &AttachedBody::underMePPl)
+        .Field("animator", &AttachedBody::animator)
+        .Field("isAdd", &AttachedBody::isAdd)
+        .Method("ChangeMaterails", &AttachedBody::ChangeMaterails);
+    registry.Register<AddPlayers>("AddPlayers")
+        .Field("addPlayersPanel", &AddPlayers::addPlayersPanel)
+        .Field("playerCountText", &AddPlayers::playerCountText)
+        .Field("addPlayers", &AddPlayers::addPlayers)
+        .Field("playerTotalCount", &AddPlayers::playerTotalCount)
+        .Method("AddPlayerText", &AddPlayers::AddPlayerText);
+    registry.Register<Skin>("Skin")
+        .Field("mainPlayer", &Skin::mainPlayer)
+        .Field("skin", &Skin::skin)
+        .Field("meshesSkin", &Skin::meshesSkin)
+        .Field("listSkin", &Skin::listSkin)
+        .Method("SetSkin", &Skin::SetSkin);
+    registry.Register<Weapons>("Weapons")
+        .Field("listWeapon", &Weapons::listWeapon)
+        .Field("listShield", &Weapons::listShield)
+        .Method("SetWeapon", &Weapons::SetWeapon)
+        .Method("SetShield", &Weapons::SetShield);
+    registry.Register<Model>("Model").Field("head", &Model::head).Field("left", &Model::left).Field("right", &Model::right);
+    registry.Register<TeamAnimation>("TeamAnimation").Field("animator", &TeamAnimation::animator);
+    registry.Register<AnimatorPose>("AnimatorPose");
+    registry.Register<ReplayEffect>("ReplayEffect");
+}
