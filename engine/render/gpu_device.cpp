@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/shader_sources.h"
 
 namespace engine {
@@ -14,23 +15,6 @@ namespace {
 constexpr int kForgetAfterFrames = 600;
 
 constexpr GLuint kInstanceFirstAttribute = 3;  // four model columns, then the colour
-
-GLuint CompileShader(GLenum kind, const std::string& source) {
-    GLuint shader = gl::CreateShader(kind);
-    const char* text = source.c_str();
-    gl::ShaderSource(shader, 1, &text, nullptr);
-    gl::CompileShader(shader);
-    GLint ok = 0;
-    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: shader does not compile: ") + log);
-        gl::DeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
 
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -79,25 +63,8 @@ GpuDevice::~GpuDevice() {
 }
 
 bool GpuDevice::BuildProgram(Program& program, const char* vertex, const char* fragment) {
-    const std::string header = ShaderSources::Header(context_->isES());
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, header + vertex);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, header + fragment);
-    if (!vs || !fs) return false;
-    program.id = gl::CreateProgram();
-    gl::AttachShader(program.id, vs);
-    gl::AttachShader(program.id, fs);
-    gl::LinkProgram(program.id);
-    gl::DeleteShader(vs);
-    gl::DeleteShader(fs);
-    GLint ok = 0;
-    gl::GetProgramiv(program.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        gl::GetProgramInfoLog(program.id, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: shaders do not link: ") + log);
-        return false;
-    }
-    return true;
+    program.id = BuildShaderProgram(context_->isES(), vertex, fragment, "Renderer");
+    return program.id != 0;
 }
 
 void GpuDevice::MatchWindowSize() {

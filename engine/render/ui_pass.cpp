@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_functions.h"
-#include "engine/render/shader_sources.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -43,23 +43,6 @@ void main() {
 using ScissorFn = void(GL_APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
 ScissorFn scissor = nullptr;
 
-GLuint Compile(GLenum kind, const std::string& source) {
-    const GLuint shader = gl::CreateShader(kind);
-    const char* text = source.c_str();
-    gl::ShaderSource(shader, 1, &text, nullptr);
-    gl::CompileShader(shader);
-    GLint ok = 0;
-    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("Interface pass: shader does not compile: ") + log);
-        gl::DeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 std::unique_ptr<UiPass> UiPass::Create() {
@@ -75,25 +58,12 @@ bool UiPass::Init() {
     scissor = reinterpret_cast<ScissorFn>(SDL_GL_GetProcAddress("glScissor"));
     const auto* version = reinterpret_cast<const char*>(gl::GetString(GL_VERSION));
     const bool es = version && std::string(version).find("OpenGL ES") != std::string::npos;
-    const std::string header = ShaderSources::Header(es);
-    const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + kFragment);
-    if (!vs || !fs || !scissor) {
-        if (!scissor) Log::Error("Interface pass: no glScissor");
+    if (!scissor) {
+        Log::Error("Interface pass: no glScissor");
         return false;
     }
-    program_ = gl::CreateProgram();
-    gl::AttachShader(program_, vs);
-    gl::AttachShader(program_, fs);
-    gl::LinkProgram(program_);
-    gl::DeleteShader(vs);
-    gl::DeleteShader(fs);
-    GLint ok = 0;
-    gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("Interface pass: shaders do not link");
-        return false;
-    }
+    program_ = BuildShaderProgram(es, kVertex, kFragment, "Interface pass");
+    if (!program_) return false;
     screenUniform_ = gl::GetUniformLocation(program_, "uScreen");
 
     gl::GenVertexArrays(1, &vao_);
