@@ -9,6 +9,7 @@
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/object_dumper.h"
 #include "engine/serialize/type_registry.h"
+#include "engine/ui/rect_transform.h"
 
 namespace varnok {
 
@@ -71,6 +72,13 @@ engine::GameObject* GameScriptHost::Resolve(const std::string& target) const {
 }
 
 std::optional<ScriptHost::Point> GameScriptHost::ScreenPixelOf(const engine::GameObject& object) const {
+    // Interface elements sit where the latest layout put them.
+    if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
+        if (!object.activeInHierarchy()) return std::nullopt;
+        const engine::UiRect bounds = rect->screenBounds();
+        const engine::Vector2 centre = (bounds.min + bounds.max) * 0.5f;
+        return Point{centre.x, centre.y};
+    }
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
     const engine::Vector3 screen = camera->WorldToScreenPoint(object.transform()->position());

@@ -34,6 +34,16 @@ Json Codec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& value,
     return value->name;
 }
 
+namespace {
+
+// A listener made from data; Remap finds it among the event's listeners.
+struct BoundCall {
+    std::shared_ptr<const EventBinding> binding;
+    void operator()() const { binding->Invoke(); }
+};
+
+}  // namespace
+
 bool Codec<UiEvent>::Read(const Json& j, UiEvent& out, ReadContext& ctx) {
     out = UiEvent();
     if (j.is_null()) return true;
@@ -44,11 +54,22 @@ bool Codec<UiEvent>::Read(const Json& j, UiEvent& out, ReadContext& ctx) {
         auto binding = std::make_shared<EventBinding>();
         auto step = ctx.At(i);
         if (!Codec<EventBinding>::Read(j[i], *binding, ctx)) return false;
-        out.AddPersistentListener([binding] { binding->Invoke(); });
+        out.AddPersistentListener(BoundCall{binding});
     }
     return true;
 }
 
 Json Codec<UiEvent>::Write(const UiEvent&, const WriteContext&) { return Json::array(); }
+
+void Codec<UiEvent>::Remap(UiEvent& value, const CloneMap& map, const TypeRegistry& registry) {
+    for (auto& listener : value.persistentListeners()) {
+        const BoundCall* call = listener.target<BoundCall>();
+        if (!call) continue;
+        // The original control keeps its own binding; the copy gets a re-pointed one.
+        auto copy = std::make_shared<EventBinding>(*call->binding);
+        Codec<EventBinding>::Remap(*copy, map, registry);
+        listener = BoundCall{std::move(copy)};
+    }
+}
 
 }  // namespace engine

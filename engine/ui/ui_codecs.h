@@ -28,13 +28,13 @@ struct Codec<std::shared_ptr<Sprite>> {
 };
 
 // A list of calls, as for EventBinding, each added as a persistent listener.
-// The calls keep their targets when the control is copied, so a template's
-// button should target objects outside the template.
+// A copied control's calls target the copies of their targets.
 template <>
 struct Codec<UiEvent> {
-    static constexpr bool kHasReferences = false;
+    static constexpr bool kHasReferences = true;
     static bool Read(const Json& j, UiEvent& out, ReadContext& ctx);
     static Json Write(const UiEvent& value, const WriteContext& ctx);
+    static void Remap(UiEvent& value, const CloneMap& map, const TypeRegistry& registry);
 };
 
 }  // namespace engine

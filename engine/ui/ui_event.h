@@ -29,6 +29,8 @@ public:
     void AddPersistentListener(Listener listener) { persistent_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t listenerCount() const { return listeners_.size() + persistent_.size(); }
+    // The listeners from editor data, for re-pointing them when a control is copied.
+    std::vector<Listener>& persistentListeners() { return persistent_; }
 
     void Invoke(Args... args) const {
         std::vector<Listener> calls = persistent_;

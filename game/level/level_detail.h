@@ -116,6 +116,9 @@ public:
     // Hides the retry button and brings it back one second later (unscaled).
     void DelayShowRetry();
 
+    // The daily-reward button: opens the calendar panel.
+    void OnClickDailyReward();
+
     // The interstitial placement: raises TimePlay.showAds and runs onDone
     // when the ad is over (at once while no ad network is wired).
     void ShowAdsFull(std::function<void()> onDone);

@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""Writes level.json, the level scene: the level controller, the run's
+objects and every panel of the interface. Run it after changing the layout:
+    python3 data/scenes/make_level.py
+The canvas is laid out for a 1080 x 1920 phone screen; the anchors keep the
+bars at the screen's edges on taller phones."""
+
+import json
+import os
+
+WHITE = [1, 1, 1, 1]
+INK = [0.13, 0.14, 0.22, 1]
+GOLD = [1.0, 0.80, 0.18, 1]
+GREEN = [0.30, 0.78, 0.36, 1]
+BLUE = [0.24, 0.56, 0.95, 1]
+ORANGE = [1.0, 0.55, 0.15, 1]
+RED = [0.90, 0.28, 0.30, 1]
+PURPLE = [0.58, 0.38, 0.90, 1]
+SHADE = [0.05, 0.06, 0.12, 0.72]
+CARD = [0.98, 0.97, 0.94, 1]
+CHIP = [0.05, 0.06, 0.12, 0.45]
+
+LEVEL = {"ref": "Level", "component": "LevelDetail"}
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch():
+    return rect(size=(0, 0), anchor=(0, 0), anchor_max=(1, 1))
+
+
+def node(name, layout, components=None, children=None, active=True):
+    out = {"name": name, "components": {"RectTransform": layout, **(components or {})}}
+    if children:
+        out["children"] = children
+    if not active:
+        out["active"] = False
+    return out
+
+
+def image(sprite="RoundedRect", color=WHITE, sliced=None, raycast=True):
+    fields = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+        if sliced if sliced is not None else sprite == "RoundedRect":
+            fields["type"] = "Sliced"
+    return {"Image": fields}
+
+
+def label(name, text, layout, size=64, color=WHITE, bold=True, align="MiddleCenter", active=True):
+    return node(name, layout, {"Text": {"text": text, "fontSize": size, "color": color, "bold": bold,
+                                        "alignment": align, "wrap": True}}, active=active)
+
+
+def call(method, target=None, arg=None):
+    out = {"target": target or LEVEL, "method": method}
+    if arg is not None:
+        out["arg"] = arg
+    return out
+
+
+def button(name, layout, color, text=None, icon=None, calls=(), text_size=64, text_color=WHITE, active=True):
+    """A rounded button with an optional icon on its left and a label."""
+    children = []
+    w, h = layout["sizeDelta"]
+    if icon:
+        icon_size = h * 0.62
+        offset = -w / 2 + h * 0.55 if text else 0
+        children.append(node("Icon", rect((offset, 0), (icon_size, icon_size)),
+                             image(icon, WHITE if icon != "Coin" else WHITE, sliced=False, raycast=False)))
+    if text:
+        shift = h * 0.35 if icon else 0
+        children.append(label("Label", text, rect((shift, 0), (w - shift * 2 - 20, h)), size=text_size,
+                              color=text_color))
+    comps = {**image("RoundedRect", color), "Button": {"onClick": list(calls)}}
+    return node(name, layout, comps, children, active)
+
+
+def panel(name, title, accent, children, active=False, card_size=(880, 980)):
+    """A full-screen shade with a rounded card, its title bar and a close control."""
+    w, h = card_size
+    card = node("Card", rect((0, 0), card_size), image("RoundedRect", CARD), [
+        node("Header", rect((0, h / 2 - 90), (w - 40, 140)), image("RoundedRect", accent), [
+            label("Title", title, rect((0, 0), (w - 200, 140)), size=72)]),
+        *children,
+    ])
+    hider = {"HidePanel": {"panel": {"ref": "Canvas/" + name}}}
+    return node(name, stretch(), {**image(None, SHADE), **hider}, [card], active)
+
+
+def close_button(panel_method=None, arg=None, target=None, card_size=(880, 980)):
+    w, h = card_size
+    calls = [call(panel_method, target, arg)] if panel_method else []
+    return button("btnClose", rect((w / 2 - 70, h / 2 - 90), (110, 110)), RED, text="X", calls=calls, text_size=60)
+
+
+def hide_self(path):
+    return {"target": {"ref": path, "component": "HidePanel"}, "method": "Hide"}
+
+
+# ---------------------------------------------------------------- start screen
+
+def start_screen():
+    tap = [call("PlayGame", {"ref": "Player", "component": "Movement"})]
+    side = [
+        ("btnSetting", "Star", BLUE, [call("PauseGame", arg=True)]),
+        ("btnShop", "Coin", ORANGE, [call("ShowShop", arg=True)]),
+        ("btnLevel", "Lock", PURPLE, [call("ShowLevel", arg=True)]),
+    ]
+    side_buttons = [button(name, rect((120, -800 - i * 230), (170, 170), anchor=(0, 1)), color, icon=icon, calls=calls)
+                    for i, (name, icon, color, calls) in enumerate(side)]
+    side_labels = [label(name + "Label", text, rect((120, -910 - i * 230), (230, 50), anchor=(0, 1)), size=40)
+                   for i, (name, text) in enumerate([("btnSetting", "Settings"), ("btnShop", "Shop"),
+                                                    ("btnLevel", "Levels")])]
+    daily = button("btnDailyReward", rect((-120, -800), (170, 170), anchor=(1, 1)), GREEN, icon="Star")
+    daily_label = label("btnDailyRewardLabel", "Daily", rect((-120, -910), (230, 50), anchor=(1, 1)), size=40)
+    play = button("btnPlay", rect((0, 380), (640, 190), anchor=(0.5, 0)), GREEN, text="PLAY", icon="Arrow",
+                  calls=tap, text_size=96)
+    arrow = lambda name, x, turn: {**node(name, rect((x, 0), (110, 110)), image("Arrow", [1, 1, 1, 0.9], sliced=False,
+                                                                                  raycast=False)), "rotation": [0, 0, turn]}
+    hint = node("imgFinger", rect((0, 700), (150, 150), anchor=(0.5, 0)), image("Circle", [1, 1, 1, 0.9], raycast=False),
+                [arrow("Left", -170, 180), arrow("Right", 170, 0),
+                 label("Hint", "Drag to steer", rect((0, -140), (600, 70)), size=52)])
+    return node("upgradeUI", stretch(), {}, [*side_buttons, *side_labels, daily, daily_label, play, hint])
+
+
+def titles():
+    title = node("nameGame", rect((0, -450), (900, 260), anchor=(0.5, 1)), {}, [
+        label("Shadow", "VARNOK", rect((6, -8), (900, 240)), size=190, color=[0, 0, 0, 0.35]),
+        label("Title", "VARNOK", rect((0, 0), (900, 240)), size=190, color=GOLD),
+        label("Tagline", "Grow the crowd. Storm the castle.", rect((0, -150), (900, 70)), size=46)])
+    level = node("objLevel", rect((0, -400), (620, 130), anchor=(0.5, 1)), image("RoundedRect", CHIP),
+                 [label("txtLV", "Level 1", rect((0, 0), (600, 130)), size=80)], active=False)
+    return [title, level]
+
+
+# ---------------------------------------------------------------- in-play panel
+
+def in_game():
+    coins = node("CoinChip", rect((-40, -60), (300, 110), anchor=(1, 1), pivot=(1, 1)), image("RoundedRect", CHIP), [
+        node("Icon", rect((-100, 0), (80, 80)), image("Coin", sliced=False, raycast=False)),
+        label("txtCoinInGame", "0", rect((30, 0), (180, 100)), size=64, align="MiddleLeft")])
+    stats = node("Stats", rect((40, -60), (320, 130), anchor=(0, 1), pivot=(0, 1)), image("RoundedRect", CHIP), [
+        label("DameCaption", "DAMAGE", rect((-75, 35), (150, 40)), size=28, color=[1, 0.6, 0.55, 1]),
+        label("txtDame", "0", rect((-75, -15), (150, 70)), size=60),
+        label("HealCaption", "HEAL", rect((75, 35), (150, 40)), size=28, color=[0.6, 1, 0.65, 1]),
+        label("txtHeal", "0", rect((75, -15), (150, 70)), size=60)])
+    keys = node("Keys", rect((40, -210), (300, 90), anchor=(0, 1), pivot=(0, 1)), {}, [
+        node("KeySlot%d" % i, rect((-240 + i * 100 + 150, 0), (80, 80)), image("Key", [1, 1, 1, 0.25], sliced=False,
+                                                                              raycast=False))
+        for i in range(3)] + [
+        node("Key%d" % i, rect((-240 + i * 100 + 150, 0), (80, 80)), image("Key", GOLD, sliced=False, raycast=False))
+        for i in range(3)])
+    progress = node("Progress", rect((0, -250), (400, 44), anchor=(0.5, 1)), {
+        **image("RoundedRect", [0, 0, 0, 0.4], raycast=False), "Slider": {
+            "interactable": False, "fillRect": {"ref": "Canvas/inGameUI/Progress/Fill", "component": "RectTransform"}}},
+        [node("Fill", stretch(), image("RoundedRect", GOLD, raycast=False))])
+    clock = label("txtTime", "00:00:00", rect((0, -310), (400, 60), anchor=(0.5, 1)), size=40,
+                  color=[1, 1, 1, 0.8], bold=False)
+    return node("inGameUI", stretch(), {}, [coins, stats, keys, progress, clock])
+
+
+# ---------------------------------------------------------------- panels
+
+def coin_row(name, y):
+    return node("CoinRow", rect((0, y), (360, 110)), image("RoundedRect", INK), [
+        node("Icon", rect((-110, 0), (80, 80)), image("Coin", sliced=False, raycast=False)),
+        label(name, "0", rect((40, 0), (220, 100)), size=64, align="MiddleLeft")])
+
+
+def retry_panel():
+    return panel("retryUI", "You Lost!", RED, [
+        label("Message", "The crowd fell. Try again!", rect((0, 200), (760, 140)), size=56, color=INK),
+        coin_row("txtCoinRetry", 40),
+        button("btnAdsRetry", rect((0, -130), (620, 140)), PURPLE, text="+300 Video", icon="Star", text_size=56),
+        button("btnRetry", rect((0, -320), (620, 160)), GREEN, text="RETRY", icon="Arrow",
+               calls=[call("Replay")], text_size=76),
+    ])
+
+
+def next_panel():
+    return panel("nextUI", "Victory!", GREEN, [
+        label("txtBonusCoin", "+300", rect((0, 230), (760, 120)), size=96, color=ORANGE),
+        coin_row("txtCoinNext", 80),
+        button("btnAdsNext", rect((0, -110), (620, 140)), PURPLE, text="x3 Video", icon="Star", text_size=56),
+        button("btnNext", rect((0, -310), (620, 160)), GREEN, text="NEXT", icon="Arrow", text_size=76),
+    ])
+
+
+def setting_panel():
+    def face(name, text, color):
+        return node(name, stretch(), image("RoundedRect", color, raycast=False),
+                    [label("Label", text, rect((0, 0), (220, 110)), size=56)])
+
+    def switch(name, text, y):
+        # The sound manager binds the tap and shows one face: child 0 when on, child 1 when off.
+        control = node(name, rect((210, 0), (240, 120)), {**image("RoundedRect", [0, 0, 0, 0.001]), "Button": {}},
+                       [face("On", "ON", GREEN), face("Off", "OFF", [0.6, 0.6, 0.65, 1])])
+        return node(name + "Row", rect((0, y), (700, 150)), {}, [
+            label("Label", text, rect((-150, 0), (400, 120)), size=64, color=INK, align="MiddleLeft"), control])
+    return panel("settingUI", "Settings", BLUE, [
+        switch("btnSound", "Sound", 180),
+        switch("btnMusic", "Music", 0),
+        switch("btnVibrate", "Vibrate", -180),
+        close_button("PauseGame", False),
+    ])
+
+
+def shop_panel():
+    return panel("shopUI", "Shop", ORANGE, [
+        coin_row("txtCoinShop", 260),
+        label("Message", "New skins arrive soon.", rect((0, 60), (760, 120)), size=52, color=INK),
+        button("btnAdsShop", rect((0, -200), (620, 140)), PURPLE, text="+300 Video", icon="Star", text_size=56),
+        close_button("ShowShop", False),
+    ])
+
+
+def simple_panel(name, title, accent, message, close_calls):
+    card = (880, 700)
+    return panel(name, title, accent, [
+        label("Message", message, rect((0, -20), (760, 300)), size=52, color=INK),
+        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (110, 110)), RED, text="X",
+               calls=close_calls, text_size=60),
+    ], card_size=card)
+
+
+def level_panel():
+    return panel("levelUI", "Levels", PURPLE, [
+        label("Message", "Every level you finish shows up here.", rect((0, 0), (760, 300)), size=52, color=INK),
+        close_button("ShowLevel", False),
+    ])
+
+
+def popup_panel():
+    card = (880, 520)
+    return panel("popupUI", "Notice", BLUE, [
+        label("txtNoti", "", rect((0, -40), (780, 260)), size=52, color=INK),
+        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (110, 110)), RED, text="X",
+               calls=[hide_self("Canvas/popupUI")], text_size=60),
+    ], card_size=card)
+
+
+def daily_panel():
+    return node("panelDaily", stretch(), {"Canvas": {"sortingOrder": 5}, **image(None, SHADE),
+                                          "HidePanel": {"panel": {"ref": "panelDaily"}}}, [
+        node("Card", rect((0, 0), (880, 700)), image("RoundedRect", CARD), [
+            label("Title", "Daily Reward", rect((0, 250), (760, 120)), size=72, color=INK),
+            button("btnClose", rect((370, 260), (110, 110)), RED, text="X",
+                   calls=[hide_self("panelDaily")], text_size=60)])])
+
+
+def canvas():
+    panels = [
+        retry_panel(), next_panel(), setting_panel(), shop_panel(), level_panel(), popup_panel(),
+        simple_panel("rateUI", "Rate Us", GOLD, "Enjoying Varnok? Tell us!", [hide_self("Canvas/rateUI")]),
+        simple_panel("moreAppUI", "More Games", BLUE, "More games are on the way.", [hide_self("Canvas/moreAppUI")]),
+        simple_panel("chestUI", "Chest Room", ORANGE, "Three keys open the chests.", [hide_self("Canvas/chestUI")]),
+    ]
+    return {"name": "Canvas", "components": {"Canvas": {}, "RectTransform": stretch()},
+            "children": [in_game(), *titles(), start_screen(), *panels]}
+
+
+# ---------------------------------------------------------------- level controller
+
+def level_controller():
+    ui = lambda path: {"ref": "Canvas/" + path}
+    text = lambda path: {"ref": "Canvas/" + path, "component": "Text"}
+    btn = lambda path: {"ref": "Canvas/" + path, "component": "Button"}
+    card = lambda p, rest: p + "/Card/" + rest
+    fields = {
+        "noADS": False,
+        "bonusCoin": 300,
+        "posMove": {"ref": "Combat/posMove"},
+        "posSpawnBoss": {"ref": "Combat/posSpawnBoss"},
+        "posWin": {"ref": "Combat/posWin"},
+        "combatTransform": {"ref": "Combat", "component": "Transform"},
+        "Player": {"ref": "Player", "component": "Movement"},
+        "tower": {"ref": "Combat/tower"},
+        "explosion": {"ref": "Combat/explosion"},
+        "door": {"ref": "Combat/door"},
+        "inGameUI": ui("inGameUI"),
+        "retryUI": ui("retryUI"),
+        "nextUI": ui("nextUI"),
+        "shopUI": ui("shopUI"),
+        "settingUI": ui("settingUI"),
+        "levelUI": ui("levelUI"),
+        "nameGame": ui("nameGame"),
+        "objLevel": ui("objLevel"),
+        "popupUI": ui("popupUI"),
+        "rateUI": ui("rateUI"),
+        "moreAppUI": ui("moreAppUI"),
+        "chestUI": ui("chestUI"),
+        "btnRetry": ui(card("retryUI", "btnRetry")),
+        "btnNext": ui(card("nextUI", "btnNext")),
+        "txtNoti": text(card("popupUI", "txtNoti")),
+        "txtDame": text("inGameUI/Stats/txtDame"),
+        "txtHeal": text("inGameUI/Stats/txtHeal"),
+        "txtBonusCoin": text(card("nextUI", "txtBonusCoin")),
+        "txtCoinNext": text(card("nextUI", "CoinRow/txtCoinNext")),
+        "txtCoinRetry": text(card("retryUI", "CoinRow/txtCoinRetry")),
+        "txtCoinInGame": text("inGameUI/CoinChip/txtCoinInGame"),
+        "txtCoinShop": text(card("shopUI", "CoinRow/txtCoinShop")),
+        "txtLV": text("objLevel/txtLV"),
+        "listTex": [],
+        "listKey": [ui("inGameUI/Keys/Key%d" % i) for i in range(3)],
+        "btnAdsNext": btn(card("nextUI", "btnAdsNext")),
+        "btnAdsRetry": btn(card("retryUI", "btnAdsRetry")),
+        "btnAdsShop": btn(card("shopUI", "btnAdsShop")),
+        "btnDailyReward": btn("upgradeUI/btnDailyReward"),
+        "panelDaily": {"ref": "panelDaily"},
+        "listRandom": [{"ref": "Combat/Fireworks/Spot%d" % i, "component": "Transform"} for i in range(3)],
+    }
+    return {"name": "Level", "components": {
+        "LevelDetail": fields,
+        "ProgressLine": {"Player": {"ref": "Player", "component": "Transform"},
+                         "slider": {"ref": "Canvas/inGameUI/Progress", "component": "Slider"}},
+        "TimeCheck": {"timerText": text("inGameUI/txtTime")}}}
+
+
+def combat():
+    points = [{"name": n, "position": p} for n, p in [
+        ("posMove", [0, 0, 4]), ("posSpawnBoss", [0, 0, 8]), ("posWin", [0, 0, 10]), ("tower", [0, 0, 12]),
+        ("door", [0, 0, 11])]]
+    points.append({"name": "explosion", "active": False})
+    points.append({"name": "Fireworks", "children": [{"name": "Spot%d" % i, "position": [i * 3 - 3, 4, 6]}
+                                                    for i in range(3)]})
+    return {"name": "Combat", "position": [0, 0, 200], "children": points}
+
+
+def sound_manager():
+    settings = "Canvas/settingUI/Card/%sRow/%s"
+    fields = {"music": {"ref": "SoundManager/Music", "component": "AudioSource"},
+              "sound": {"ref": "SoundManager/Sound", "component": "AudioSource"},
+              **{name: {"ref": settings % (name, name), "component": "Button"}
+                 for name in ("btnVibrate", "btnSound", "btnMusic")},
+              **{clip: clip for clip in ("win", "lose", "pop", "death", "upgrade", "connect", "coin")}}
+    return {"name": "SoundManager", "components": {"SoundManager": fields}, "children": [
+        {"name": "Music", "components": {"AudioSource": {"clip": "music", "loop": True, "volume": 0}}},
+        {"name": "Sound", "components": {"AudioSource": {"playOnAwake": False}}}]}
+
+
+def scene():
+    movement = {
+        "inGameUi": {"ref": "Canvas/inGameUI"},
+        "retryUi": {"ref": "Canvas/retryUI"},
+        "nextUi": {"ref": "Canvas/nextUI"},
+        "upgradeUi": {"ref": "Canvas/upgradeUI"},
+        "imgFinger": {"ref": "Canvas/upgradeUI/imgFinger", "component": "Image"},
+    }
+    return {"objects": [
+        {"name": "GameData", "components": {"GameData": {}}},
+        {"name": "TimePlay", "components": {"TimePlay": {}}},
+        sound_manager(),
+        {"name": "Main Camera", "position": [0, 6.43, -11], "rotation": [22, 0, 0],
+         "components": {"Camera": {}, "Follow": {}}},
+        {"template": "Player", "name": "Player", "components": {"Movement": movement}},
+        {"template": "MapLoader", "name": "MapLoader"},
+        {"template": "LimitL", "name": "LimitL", "position": [-3.5, 0, 0]},
+        {"template": "LimitR", "name": "LimitR", "position": [3.5, 0, 0]},
+        {"name": "ControlMove", "components": {"ControlMove": {
+            "player": {"ref": "Player", "component": "Transform"},
+            "tranLimitL": {"ref": "LimitL", "component": "Transform"},
+            "tranLimitR": {"ref": "LimitR", "component": "Transform"}}}},
+        combat(),
+        level_controller(),
+        canvas(),
+        daily_panel(),
+    ]}
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "level.json"), "w") as out:
+        json.dump(scene(), out, indent=1)
+        out.write("\n")

@@ -1,0 +1,29 @@
+#include "game/level/time_play.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+
+void TimePlay::Awake() {
+    if (instance && instance.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void TimePlay::OnApplicationPause(bool paused) {
+    if (!paused) ShowAdsOpen();
+}
+
+void TimePlay::ShowAdsOpen() {
+    // The ad network arrives later; asking for the app-open ad is only logged until then.
+    if (!showAds) engine::Log::Info("show ads");
+    engine::Time::timeScale = 1.0f;
+}
+
+void TimePlay::LowerShowAdsLater() {
+    engine::Tween::DelayedCall(*this, 1.0f, [this] { showAds = false; });
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/varnok/scenes.h"
+#include "engine/core/world.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/button.h"
+#include "game/crowd/movement.h"
+#include "game/level/game_data.h"
+#include "game/level/level_detail.h"
+#include "game/level/start_scene.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+// The game's own scene files, from the data folder CTest points at.
+class LevelSceneTest : public testing_support::TestWorld {
+protected:
+    LevelSceneTest() {
+        engine::PlayerPrefs::Close();
+        varnok::RegisterScenes(world);
+    }
+    ~LevelSceneTest() override { engine::PlayerPrefs::Close(); }
+};
+
+TEST_F(LevelSceneTest, BootSceneHandsOverToTheLevelSceneWhichLoadsCleanly) {
+    world.LoadSceneImmediate(0);
+    ASSERT_EQ(world.AllObjects().size(), 1u);
+    EXPECT_NE(world.FindObjectOfType<StartScene>(), nullptr);
+    Step(2);
+    EXPECT_EQ(world.activeSceneIndex(), 1);
+    EXPECT_EQ(world.FindObjectOfType<StartScene>(), nullptr);
+    GameData* data = world.FindObjectOfType<GameData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(GameData::instance.get(), data);
+    for (const auto& line : log().lines) EXPECT_NE(line.kind, engine::LogKind::Error) << line.text;
+}
+
+TEST_F(LevelSceneTest, ControllerHasEveryPanelAndLabelAndTheControlsScriptsReachByName) {
+    world.LoadSceneImmediate(1);
+    Step();
+    LevelDetail* level = LevelDetail::instance.get();
+    ASSERT_NE(level, nullptr);
+    for (const auto* panel : {&level->inGameUI, &level->retryUI, &level->nextUI, &level->shopUI, &level->settingUI,
+                              &level->levelUI, &level->nameGame, &level->objLevel, &level->popupUI, &level->rateUI,
+                              &level->moreAppUI, &level->chestUI, &level->btnRetry, &level->btnNext,
+                              &level->panelDaily}) {
+        EXPECT_TRUE(*panel);
+    }
+    for (const auto* text : {&level->txtNoti, &level->txtDame, &level->txtHeal, &level->txtBonusCoin,
+                             &level->txtCoinNext, &level->txtCoinRetry, &level->txtCoinInGame, &level->txtCoinShop,
+                             &level->txtLV}) {
+        EXPECT_TRUE(*text);
+    }
+    EXPECT_TRUE(level->Player && level->btnAdsNext && level->btnAdsRetry && level->btnAdsShop &&
+                level->btnDailyReward && level->combatTransform);
+    EXPECT_EQ(level->listKey.size(), 3u);
+    EXPECT_EQ(level->Player->gameObject()->name, "Player");
+
+    // Each start-screen control and each panel's close control is a live button under its name.
+    for (const char* name : {"btnPlay", "btnSetting", "btnShop", "btnLevel", "btnDailyReward"}) {
+        engine::GameObject* control = world.Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_GT(control->GetComponent<engine::Button>()->onClick.listenerCount(), 0u) << name;
+    }
+    for (const auto* panel : {&level->settingUI, &level->shopUI, &level->levelUI, &level->popupUI, &level->rateUI,
+                              &level->moreAppUI, &level->chestUI}) {
+        engine::Transform* close = (*panel)->transform()->Find("Card/btnClose");
+        ASSERT_NE(close, nullptr) << (*panel)->name;
+        EXPECT_GT(close->gameObject()->GetComponent<engine::Button>()->onClick.listenerCount(), 0u);
+    }
+}
+
+}  // namespace
