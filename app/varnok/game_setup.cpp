@@ -13,6 +13,8 @@
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
 #include "sdk/analytics/analytics.h"
+#include "sdk/config/sdk_config.h"
+#include "sdk/services_app/services_app.h"
 
 namespace varnok {
 
@@ -23,6 +25,8 @@ void GameSetup::Prepare(const Options& options) {
     engine::PlayerPrefs::Open(options.prefsFile);
     sdk::Analytics::Open(options.analyticsFile.empty() ? sdk::Analytics::FileBeside(engine::PlayerPrefs::Path())
                                                        : options.analyticsFile);
+    sdk::SdkConfig::Load(options.sdkConfigFile);
+    sdk::ServicesApp::Configure(sdk::ReadServicesSettings(sdk::SdkConfig::Section("services")));
     engine::AudioSettings audio;
     audio.captureFile = options.audioCaptureFile;
     engine::AudioDevice::Instance().Configure(audio);

@@ -49,6 +49,33 @@ const char* LogLevelName(LogLevel level) {
     return "Info";
 }
 
+ServicesSettings ReadServicesSettings(const nlohmann::json& section) {
+    ServicesSettings settings;
+    if (const auto status = section.find("dependencyStatus"); status != section.end()) {
+        bool known = false;
+        for (int i = 0; i <= static_cast<int>(DependencyStatus::UnavailableOther); ++i) {
+            const auto candidate = static_cast<DependencyStatus>(i);
+            if (status->is_string() && status->get<std::string>() == DependencyStatusName(candidate)) {
+                settings.dependencyStatus = candidate;
+                known = true;
+            }
+        }
+        if (!known) {
+            engine::Log::Warning("SDK settings: services.dependencyStatus " + status->dump() +
+                                 " is not a dependency status; keeping Available");
+        }
+    }
+    if (const auto latency = section.find("checkLatency"); latency != section.end()) {
+        if (latency->is_number() && latency->get<double>() >= 0.0) {
+            settings.checkLatency = latency->get<float>();
+        } else {
+            engine::Log::Warning("SDK settings: services.checkLatency " + latency->dump() +
+                                 " is not a number of seconds; keeping the default");
+        }
+    }
+    return settings;
+}
+
 void ServicesApp::Configure(const ServicesSettings& settings) {
     State() = AppState{};
     State().settings = settings;

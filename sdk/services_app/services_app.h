@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 class Component;
@@ -31,6 +32,10 @@ struct ServicesSettings {
     DependencyStatus dependencyStatus = DependencyStatus::Available;
     float checkLatency = 0.1f;
 };
+
+// The "services" section of the SDK settings file; a missing or unusable
+// value keeps its default, with a warning for the unusable ones.
+ServicesSettings ReadServicesSettings(const nlohmann::json& section);
 
 // Stand-in for the shared core of the analytics, messaging and crash-reporting
 // kit: its dependency check, its default application instance and its log level.
