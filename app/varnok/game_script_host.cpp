@@ -9,6 +9,7 @@
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/object_dumper.h"
 #include "engine/serialize/type_registry.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace varnok {
@@ -143,6 +144,8 @@ void GameScriptHost::Dump(const std::string& file) {
         engine::Log::Error("Script: cannot dump " + file + ": no editor data loaded");
         return;
     }
+    // The interface as it would be drawn now, with or without a renderer.
+    if (auto* ui = world_.FindSystem<engine::UiSystem>()) ui->LayoutNow();
     WriteStateDump(world_, *types, file);
 }
 

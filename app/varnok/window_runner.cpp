@@ -12,6 +12,10 @@
 
 namespace varnok {
 
+namespace {
+constexpr double kScriptFrameSeconds = 1.0 / 60.0;
+}  // namespace
+
 bool WindowRunner::Open() {
     // Touches reach the game as touches only; the mouse stands in for finger 0 itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -19,7 +23,7 @@ bool WindowRunner::Open() {
     return world_.GetSystem<engine::RenderSystem>().OpenWindow("Varnok", options_.windowWidth, options_.windowHeight);
 }
 
-void WindowRunner::Pump() {
+void WindowRunner::Pump(bool pointerInput) {
     auto& input = world_.GetSystem<engine::InputSystem>();
     auto& life = world_.GetSystem<engine::ApplicationLifecycle>();
     const float height = static_cast<float>(input.screenHeight());
@@ -27,6 +31,10 @@ void WindowRunner::Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (life.HandleEvent(event)) continue;
+        const bool pointer = event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                             event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERDOWN ||
+                             event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+        if (pointer && !pointerInput) continue;
         switch (event.type) {
             case SDL_MOUSEMOTION:
             case SDL_MOUSEBUTTONDOWN:
@@ -65,14 +73,15 @@ long WindowRunner::Run(std::optional<double> seconds, ScriptPlayer* script) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     long frames = 0;
     while (!life.quitting() && !(seconds && engine::Time::unscaledTime >= *seconds)) {
-        Pump();
-        if (script) script->Tick(engine::Time::unscaledTime);
+        Pump(script == nullptr);
+        if (script) script->Tick(static_cast<double>(frames) * kScriptFrameSeconds);
         if (life.quitting()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = static_cast<double>(now - last) / frequency;
         last = now;
         // The first frame has nothing before it to measure: count it as one display frame.
-        world_.Step(static_cast<float>(frames == 0 ? 1.0 / 60.0 : delta));
+        const bool fixed = script != nullptr || frames == 0;
+        world_.Step(static_cast<float>(fixed ? kScriptFrameSeconds : delta));
         ++frames;
     }
     return frames;
