@@ -55,6 +55,13 @@ def label(name, text, layout, size=64, color=WHITE, bold=True, align="MiddleCent
                                         "alignment": align, "wrap": True}}, active=active)
 
 
+def caption(name, text, layout):
+    """A small label on a dark chip, readable over the bright track."""
+    w, h = layout["sizeDelta"]
+    return node(name, layout, image("RoundedRect", CHIP, raycast=False),
+                [label("Text", text, rect((0, 0), (w, h)), size=h * 0.65)])
+
+
 def call(method, target=None, arg=None):
     out = {"target": target or LEVEL, "method": method}
     if arg is not None:
@@ -106,24 +113,26 @@ def hide_self(path):
 def start_screen():
     tap = [call("PlayGame", {"ref": "Player", "component": "Movement"})]
     side = [
-        ("btnSetting", "Star", BLUE, [call("PauseGame", arg=True)]),
+        ("btnSetting", None, BLUE, [call("PauseGame", arg=True)]),
         ("btnShop", "Coin", ORANGE, [call("ShowShop", arg=True)]),
         ("btnLevel", "Lock", PURPLE, [call("ShowLevel", arg=True)]),
     ]
-    side_buttons = [button(name, rect((120, -800 - i * 230), (170, 170), anchor=(0, 1)), color, icon=icon, calls=calls)
+    # The gear has no built-in sprite: the font draws it.
+    side_buttons = [button(name, rect((120, -800 - i * 230), (170, 170), anchor=(0, 1)), color, icon=icon,
+                           text=None if icon else "\u2699", text_size=120, calls=calls)
                     for i, (name, icon, color, calls) in enumerate(side)]
-    side_labels = [label(name + "Label", text, rect((120, -910 - i * 230), (230, 50), anchor=(0, 1)), size=40)
+    side_labels = [caption(name + "Label", text, rect((120, -915 - i * 230), (210, 58), anchor=(0, 1)))
                    for i, (name, text) in enumerate([("btnSetting", "Settings"), ("btnShop", "Shop"),
                                                     ("btnLevel", "Levels")])]
     daily = button("btnDailyReward", rect((-120, -800), (170, 170), anchor=(1, 1)), GREEN, icon="Star")
-    daily_label = label("btnDailyRewardLabel", "Daily", rect((-120, -910), (230, 50), anchor=(1, 1)), size=40)
+    daily_label = caption("btnDailyRewardLabel", "Daily", rect((-120, -915), (210, 58), anchor=(1, 1)))
     play = button("btnPlay", rect((0, 380), (640, 190), anchor=(0.5, 0)), GREEN, text="PLAY", icon="Arrow",
                   calls=tap, text_size=96)
     arrow = lambda name, x, turn: {**node(name, rect((x, 0), (110, 110)), image("Arrow", [1, 1, 1, 0.9], sliced=False,
                                                                                   raycast=False)), "rotation": [0, 0, turn]}
     hint = node("imgFinger", rect((0, 700), (150, 150), anchor=(0.5, 0)), image("Circle", [1, 1, 1, 0.9], raycast=False),
                 [arrow("Left", -170, 180), arrow("Right", 170, 0),
-                 label("Hint", "Drag to steer", rect((0, -140), (600, 70)), size=52)])
+                 caption("Hint", "Drag to steer", rect((0, -150), (440, 76)))])
     return node("upgradeUI", stretch(), {}, [*side_buttons, *side_labels, daily, daily_label, play, hint])
 
 
