@@ -4,10 +4,14 @@
 
 #include "engine/anim/register_anim_types.h"
 #include "engine/audio/register_audio_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/register_render_types.h"
 #include "engine/serialize/data_dir.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
 #include "engine/ui/register_ui_types.h"
+#include "game/content/register_content_types.h"
+#include "game/crowd/register_crowd_types.h"
 #include "game/level/register_level_types.h"
 #include "services/tracking/register_tracking_types.h"
 #include "ui/register_ui_game_types.h"
@@ -18,10 +22,14 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     auto registry = std::make_shared<engine::TypeRegistry>();
     engine::RegisterAnimTypes(*registry);
     engine::RegisterAudioTypes(*registry);
+    engine::RegisterPhysicsTypes(*registry);
+    engine::RegisterRenderTypes(*registry);
     engine::RegisterUiTypes(*registry);
     RegisterLevelTypes(*registry);
     RegisterUiGameTypes(*registry);
     RegisterTrackingTypes(*registry);
+    RegisterCrowdTypes(*registry);
+    RegisterContentTypes(*registry);
     engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
     engine::RegisterSceneFile(world, kBootSceneIndex, "boot");
     engine::RegisterSceneFile(world, kLevelSceneIndex, "level");

@@ -55,7 +55,12 @@ const Map* LoadMap::MapAt(int id, const std::vector<engine::AssetPtr<Map>>& data
 void LoadMap::ClearContainer() {
     engine::GameObject* container = ObjectMap.get();
     if (!container) return;
-    for (engine::Transform* child : container->transform()->children()) engine::Destroy(child->gameObject());
+    // Switched off at once: the old track must not meet the new one before the end of the frame.
+    const std::vector<engine::Transform*> children = container->transform()->children();
+    for (engine::Transform* child : children) {
+        child->gameObject()->SetActive(false);
+        engine::Destroy(child->gameObject());
+    }
 }
 
 void LoadMap::PlaceObjects(const Map& map) {
@@ -67,9 +72,8 @@ void LoadMap::PlaceObjects(const Map& map) {
                                std::to_string(info.id) + ", which the template list does not hold");
             continue;
         }
-        engine::GameObject* copy = gameObject()->world().Instantiate(*listObjectTmp[index]->gameObject(), container);
-        if (!copy) continue;
-        copy->transform()->SetPosition(info.position);
-        copy->transform()->SetEulerAngles(info.rotation);
+        // Placed as it is created, so its colliders never stand at the template's origin.
+        gameObject()->world().Instantiate(*listObjectTmp[index]->gameObject(), info.position,
+                                          engine::EulerToQuaternion(info.rotation), container);
     }
 }

@@ -1,0 +1,109 @@
+// Headless frame cost in the middle of a run: a leader with a crowd of 200
+// running down a track of coins, groups and obstacles while the finger
+// steers every frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "app/varnok/scenes.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/content/load_map.h"
+#include "game/crowd/control_move.h"
+#include "game/crowd/movement.h"
+#include "game/level/game_data.h"
+#include "game/level/level_detail.h"
+#include "game/level/time_play.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kGroups = 25;  // of eight figures each
+
+struct RunningCrowd {
+    engine::World world;
+    engine::Ref<Movement> leader;
+    engine::Ref<LoadMap> loader;
+
+    RunningCrowd() {
+        engine::Log::SetConsoleEnabled(false);
+        engine::PlayerPrefs::Close();
+        varnok::RegisterScenes(world);
+        world.RegisterScene(1, {"bench", [this](engine::World& w) { Build(w); }});
+        world.LoadSceneImmediate(1);
+        world.Step(1.0f / 60.0f);
+        for (engine::GameObject* group : world.FindGameObjectsWithTag("Player")) {
+            if (group->transform()->parent() == nullptr && group->name.starts_with("Crowd")) {
+                leader->OnTriggerEnter(*group->GetComponent<engine::BoxCollider>());
+            }
+        }
+        loader->LoadDataMap(5, loader->listDataMap);
+        world.Step(1.0f / 60.0f);
+        leader->PlayGame();
+    }
+
+    void Build(engine::World& w) {
+        w.CreateGameObject("GameData")->AddComponent<GameData>();
+        w.CreateGameObject("TimePlay")->AddComponent<TimePlay>();
+        w.CreateGameObject("LevelDetail")->AddComponent<LevelDetail>();
+        engine::GameObject* player = w.Instantiate(*w.LoadTemplate("Player"));
+        leader = player->GetComponent<Movement>();
+        leader->parCoin = w.LoadTemplate("CoinEffect");
+        leader->listAddPlayer.emplace_back(player);
+        engine::GameObject* group = w.LoadTemplate("Group8");
+        for (int i = 0; i < kGroups; ++i) {
+            engine::GameObject* copy = w.Instantiate(*group);
+            copy->name = "Crowd" + std::to_string(i);
+            copy->transform()->SetPosition(Vector3(static_cast<float>(i % 5) * 1.3f - 2.6f, 0.0f,
+                                                   -1.5f - static_cast<float>(i / 5) * 1.6f));
+        }
+        // The track of the sixth level; its obstacles and groups are cleared at
+        // each restart so the run goes on with the same crowd.
+        loader = w.Instantiate(*w.LoadTemplate("MapLoader"))->GetComponent<LoadMap>();
+        for (engine::GameObject* limit : {w.CreateGameObject("LimitL"), w.CreateGameObject("LimitR")}) {
+            limit->transform()->SetPosition(Vector3(limit->name == "LimitL" ? -3.0f : 3.0f, 0, 0));
+        }
+        auto* control = w.CreateGameObject("Control")->AddComponent<ControlMove>();
+        control->player = player->transform();
+        control->tranLimitL = w.Find("LimitL")->transform();
+        control->tranLimitR = w.Find("LimitR")->transform();
+    }
+
+    void Restart() {
+        leader->transform()->SetPosition(Vector3(0.0f));
+        for (const char* tag : {"Enemy", "Enemy2", "Player"}) {
+            for (engine::GameObject* placed : world.FindGameObjectsWithTag(tag)) {
+                if (placed->transform()->parent() == loader->ObjectMap->transform()) placed->SetActive(false);
+            }
+        }
+        leader->movingToTarget = true;
+    }
+};
+
+void BM_CrowdOf200MidRun(benchmark::State& state) {
+    RunningCrowd run;
+    auto& input = run.world.GetSystem<engine::InputSystem>();
+    run.Restart();
+    for (int i = 0; i < 120; ++i) run.world.Step(1.0f / 60.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        // A finger swaying left and right across the screen.
+        const float x = 270.0f + 120.0f * std::sin(static_cast<float>(frame) * 0.08f);
+        input.InjectTouch(1, Vector2(x, 300.0f), true);
+        run.world.Step(1.0f / 60.0f);
+        if (++frame % 1500 == 0) {
+            state.PauseTiming();
+            run.Restart();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["crowd"] = static_cast<double>(run.leader->listAddPlayer.size());
+}
+BENCHMARK(BM_CrowdOf200MidRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
