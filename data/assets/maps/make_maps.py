@@ -64,19 +64,26 @@ def normal_map(index):
     track = Track()
     for z in range(-20, length + 60, ROAD_LENGTH):
         track.put("Road", 0, z)
-    # The first group stands straight ahead, so every run starts with a crowd.
-    track.put("Group%d" % min(8, 3 + level // 3), 0, 12)
+    # The first group stands straight ahead and the first obstacle blocks the
+    # middle, so every run starts with a crowd and a reason to steer.
+    track.put("Group%d" % min(8, 4 + level // 3), 0, 12)
     track.coins(0, 20, 5)
-    z = 34.0
-    group_size = 3
+    track.put("Wall", 0, 40)
+    track.coins(-2.4, 37, 3)
+    z = 52.0
+    group_size = 4
+    since_obstacle = 0
     while z < length - 15:
         roll = rng.random()
         obstacle_chance = min(0.65, 0.3 + 0.035 * level)
-        if roll < obstacle_chance:
+        if roll < obstacle_chance or since_obstacle >= 2:
             obstacle_row(track, rng, z, level)
             track.coins(rng.choice(LANES) * 0.5, z + 4, 3)
             z += 14 - min(5, level * 0.4)
-        elif roll < obstacle_chance + 0.25:
+            since_obstacle = 0
+            continue
+        since_obstacle += 1
+        if roll < obstacle_chance + 0.3:
             group_size = min(8, max(2, group_size + rng.choice([-1, 1, 1])))
             track.put("Group%d" % group_size, rng.choice([-2.0, 0.0, 2.0]), z)
             z += 11
