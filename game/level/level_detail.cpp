@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/crowd/movement.h"
 #include "game/level/game_data.h"
+#include "services/tracking/game_tracking.h"
 
 namespace {
 
@@ -48,9 +49,17 @@ void LevelDetail::Start() {
     }
     SetCoin();
     SetParticle();
-    if (btnAdsNext) btnAdsNext->onClick.AddListener([this] { WatchAds(false); });
-    if (btnAdsRetry) btnAdsRetry->onClick.AddListener([this] { WatchAds(false); });
-    if (btnAdsShop) btnAdsShop->onClick.AddListener([this] { WatchAds(true); });
+    // The request is reported at the click, before any video plays.
+    const auto bindVideo = [this](const engine::Ref<engine::Button>& button, bool isShop, const char* panel) {
+        if (!button) return;
+        button->onClick.AddListener([this, isShop, panel] {
+            WatchAds(isShop);
+            GameTracking::LogWatchVideoReward(panel);
+        });
+    };
+    bindVideo(btnAdsNext, false, "panel_WIN");
+    bindVideo(btnAdsRetry, false, "panel_LOSE");
+    bindVideo(btnAdsShop, true, "panel_SHOP");
     if (btnDailyReward) btnDailyReward->onClick.AddListener([this] { OnClickDailyReward(); });
     // The reward calendar is not part of the game yet: its panel stays hidden
     // until it can say a reward is ready.

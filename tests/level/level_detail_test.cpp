@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
 #include "engine/core/time.h"
 #include "engine/device/handheld.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "sdk/analytics/analytics.h"
 #include "tests/level/level_fixture.h"
 
 using engine::LogKind;
@@ -113,6 +122,24 @@ TEST_F(LevelDetailTest, CoinsNoticeAndVibration) {
     engine::Handheld::SetVibrator({});
     EXPECT_EQ(buzzes, 1);
     EXPECT_EQ(LogCount(LogKind::Info, "vibrate"), 1);
+}
+
+TEST_F(LevelDetailTest, VideoButtonsReportTheirPanelAtTheClickAndSayNoVideoIsReady) {
+    const auto file = std::filesystem::temp_directory_path() / ("varnok_level_events_" + std::to_string(::getpid()));
+    std::filesystem::remove(file);
+    sdk::Analytics::Open(file.string());
+    LevelDetail* level = Load();
+    level->btnAdsRetry->onClick.Invoke();
+    level->btnAdsShop->onClick.Invoke();
+    sdk::Analytics::Close();
+
+    std::ifstream in(file);
+    const std::string events((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    EXPECT_NE(events.find("WatchVideoReward_panel_LOSE"), std::string::npos) << events;
+    EXPECT_NE(events.find("WatchVideoReward_panel_SHOP"), std::string::npos) << events;
+    EXPECT_TRUE(level->popupUI->activeSelf());
+    EXPECT_EQ(Label(level->txtNoti), "There is no more ads. Comeback later!");
 }
 
 TEST_F(LevelDetailTest, RetryButtonComesBackASecondLaterEvenWhenFrozen) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/ui/button.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ LevelFixture::LevelFixture() {
                                 detail->txtCoinShop = NewText(w, "txtCoinShop");
                                 detail->txtCoinNext = NewText(w, "txtCoinNext");
                                 detail->txtCoinRetry = NewText(w, "txtCoinRetry");
+                                detail->btnAdsNext = w.CreateGameObject("btnAdsNext")->AddComponent<engine::Button>();
+                                detail->btnAdsRetry = w.CreateGameObject("btnAdsRetry")->AddComponent<engine::Button>();
+                                detail->btnAdsShop = w.CreateGameObject("btnAdsShop")->AddComponent<engine::Button>();
                                 for (int i = 0; i < 3; ++i) detail->listKey.emplace_back(w.CreateGameObject("Key"));
                                 if (setUp_) setUp_(*detail);
                                 level->SetActive(true);

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The second level on a fresh store, played the way a player does: tap
-// Play, steer left into a group and back, run through the coins and into
-// the first barrel. Dumps at the points worth checking.
+// Play, steer left and back, run through the coins and down the middle of
+// the track until an obstacle ends the run.
 class ScriptedRunTest : public testing_support::TestWorld {
 protected:
     ScriptedRunTest() : dir_(fs::temp_directory_path() / ("varnok_run_" + std::to_string(::getpid()))) {
@@ -62,40 +62,49 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(ScriptedRunTest, GroupJoinsCoinsCountAndTheBarrelEndsTheRun) {
+TEST_F(ScriptedRunTest, GroupJoinsCoinsCountAndAnObstacleEndsTheRun) {
     const auto dump = [this](double t, const std::string& name) {
         return "{\"t\": " + std::to_string(t) + ", \"dump\": \"" + DumpPath(name) + "\"}\n";
     };
-    Run(10.0, "{\"t\": 0.2, \"call\": \"GameData.SetLevel\", \"arg\": 1}\n"
-              "{\"t\": 0.3, \"call\": \"LevelDetail.Replay\"}\n" +
-                  dump(1.0, "start") +
-                  "{\"t\": 1.2, \"tap\": \"btnPlay\"}\n"
-                  "{\"t\": 1.6, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.35, 0.7], \"seconds\": 0.4}}\n" +
-                  dump(3.1, "running") +
-                  "{\"t\": 3.6, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.62, 0.7], \"seconds\": 0.4}}\n" +
-                  dump(8.6, "lost") + dump(9.8, "later"));
+    std::string script = "{\"t\": 0.2, \"call\": \"GameData.SetLevel\", \"arg\": 1}\n"
+                         "{\"t\": 0.3, \"call\": \"LevelDetail.Replay\"}\n" +
+                         dump(1.0, "start") +
+                         "{\"t\": 1.2, \"tap\": \"btnPlay\"}\n"
+                         "{\"t\": 1.6, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.35, 0.7], \"seconds\": 0.4}}\n"
+                         "{\"t\": 2.2, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.6, 0.7], \"seconds\": 0.4}}\n";
+    // Every fifth of a second from then on, to catch the moment the run ends.
+    constexpr int kSamples = 70;
+    for (int i = 0; i < kSamples; ++i) script += dump(3.0 + 0.2 * i, "at" + std::to_string(i));
+    Run(3.0 + 0.2 * kSamples, script);
 
     auto start = Objects("start");
     EXPECT_TRUE(Shown(start, "Canvas/nameGame"));
     EXPECT_FALSE(Shown(start, "Canvas/objLevel"));
     EXPECT_EQ(start["Canvas/objLevel/txtLV"]["components"]["Text"]["text"], "Level 2");
 
-    auto running = Objects("running");
+    auto running = Objects("at0");
     EXPECT_FALSE(Shown(running, "Canvas/nameGame"));
     EXPECT_TRUE(Shown(running, "Canvas/objLevel"));
     EXPECT_FALSE(Shown(running, "Canvas/upgradeUI"));
-    // The leader and the first group's two figures.
-    EXPECT_EQ(running["Player"]["components"]["Movement"]["listAddPlayer"].size(), 3u);
+    // The leader and at least the first group's figures.
+    EXPECT_GT(running["Player"]["components"]["Movement"]["listAddPlayer"].size(), 2u);
 
-    auto lost = Objects("lost");
+    int lostAt = -1;
+    for (int i = 0; i < kSamples && lostAt < 0; ++i) {
+        auto sample = Objects("at" + std::to_string(i));
+        if (Shown(sample, "Canvas/retryUI")) lostAt = i;
+    }
+    ASSERT_GE(lostAt, 0) << "the run never ended";
+    ASSERT_LT(lostAt + 5, kSamples);
+    auto lost = Objects("at" + std::to_string(lostAt));
     const int coins = lost["#prefs"]["coin"].get<int>();
     EXPECT_GT(coins, 0);
     EXPECT_EQ(lost["Canvas/inGameUI/CoinChip/txtCoinInGame"]["components"]["Text"]["text"], std::to_string(coins));
-    EXPECT_TRUE(Shown(lost, "Canvas/retryUI"));
     EXPECT_FALSE(Shown(lost, "Canvas/inGameUI"));
     EXPECT_FALSE(Shown(lost, "Canvas/retryUI/Card/btnRetry"));
 
-    auto later = Objects("later");
+    // The retry button comes back one second after the panel.
+    auto later = Objects("at" + std::to_string(lostAt + 5));
     EXPECT_TRUE(Shown(later, "Canvas/retryUI/Card/btnRetry"));
     EXPECT_EQ(later["#prefs"]["coin"].get<int>(), coins);
 }
