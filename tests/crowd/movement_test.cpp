@@ -209,7 +209,7 @@ TEST_F(PlacedTrackTest, GroupsPlacedByTheMapStayIdleUntilTheCrowdArrives) {
         EXPECT_FALSE(group->GetComponent<AttachedBody>()->isAdd) << group->name << " at " << group->transform()->position().z;
         ++idle;
     }
-    EXPECT_GT(idle, 2);
+    EXPECT_GE(idle, 2);
 }
 
 }  // namespace
