@@ -10,25 +10,8 @@
 #include "engine/serialize/data_dir.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_builder.h"
-#include "game/level/register_level_types.h"
 
 namespace {
-
-// The game's level scene file, loaded as a scene load does it: read, check,
-// build, copy into the scene, wake up.
-void BM_LoadLevelScene(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::World world;
-    auto registry = std::make_shared<engine::TypeRegistry>();
-    RegisterLevelTypes(*registry);
-    engine::InstallData(world, registry, engine::ResolveDataDir());
-    engine::RegisterSceneFile(world, 1, "level");
-    for (auto _ : state) {
-        world.LoadSceneImmediate(1);
-        benchmark::DoNotOptimize(world.AllObjects().size());
-    }
-}
-BENCHMARK(BM_LoadLevelScene)->Unit(benchmark::kMicrosecond);
 
 class Spinner : public engine::Component {
 public:
