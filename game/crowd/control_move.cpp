@@ -24,6 +24,9 @@ void TurnCrowd(Movement& crowd, float angle) {
         engine::GameObject* figure = entry.get();
         if (!figure || figure->transform()->childCount() == 0) continue;
         engine::Transform* model = figure->transform()->GetChild(0);
+        // The newest turn replaces the one still running; left alone, an older
+        // pair's way back would pull the model round while the finger still moves.
+        engine::Tween::Kill(*model);
         engine::Ref<engine::Transform> turned(model);
         engine::Tween::Rotate(*model, engine::Vector3(0, angle, 0), kTurnSeconds).OnComplete([turned] {
             if (turned) engine::Tween::Rotate(*turned, engine::Vector3(0.0f), kTurnSeconds);
