@@ -107,7 +107,10 @@ def leader():
     return {
         "name": "Player", "tag": "MainPlayer", "layer": 8,
         "components": {
-            "Movement": {"animator": {"ref": "Player/Model", "component": "Animator"}},
+            "Movement": {"animator": {"ref": "Player/Model", "component": "Animator"},
+                         "parCoin": {"template": "CoinEffect"},
+                         "parUpShield": {"ref": "Player/UpShield", "component": "ParticleSystem"},
+                         "parUpSword": {"ref": "Player/UpSword", "component": "ParticleSystem"}},
             "Skin": skin("Player", True),
             "Weapons": {"listWeapon": [{"template": "Blade%d" % t} for t in range(1, 6)],
                         "listShield": [{"template": "Shield%d" % t} for t in range(1, 6)]},
@@ -115,8 +118,18 @@ def leader():
             "BoxCollider": {"center": [0, 0.9, 0], "size": [0.7, 1.8, 0.7]},
             "Rigidbody": {"isKinematic": True, "useGravity": False},
         },
-        "children": [model("Player", SKINS[0], True)],
+        "children": [model("Player", SKINS[0], True), upgrade_burst("UpShield", [0.3, 0.8, 1.0, 1]),
+                     upgrade_burst("UpSword", [1.0, 0.6, 0.15, 1])],
     }
+
+
+def upgrade_burst(name, colour):
+    """A ring of sparks round the leader, played when an upgrade is bought."""
+    return {"name": name, "position": [0, 0.2, 0], "components": {
+        "ParticleSystem": {"playOnAwake": False, "loop": False, "duration": 0.6, "rateOverTime": 0,
+                           "bursts": [{"time": 0, "count": 30}], "startLifetime": 0.8, "startSpeed": 3.5,
+                           "startSize": 0.3, "gravityModifier": -0.3, "startColor": colour,
+                           "endColor": [1, 1, 1, 0], "shapeAngle": 80, "shapeRadius": 0.5}}}
 
 
 def group_layout(n):

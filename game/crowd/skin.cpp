@@ -12,17 +12,14 @@ void Skin::Start() {
 }
 
 void Skin::SetSkin(int id) {
-    engine::MeshRenderer* body = skin.get();
-    if (body && id >= 0) {
-        if (id < static_cast<int>(meshesSkin.size())) {
+    if (engine::MeshRenderer* body = skin.get()) {
+        const bool known = id >= 0 && id < static_cast<int>(listSkin.size()) && id < static_cast<int>(meshesSkin.size());
+        if (known) {
             if (auto mesh = engine::Meshes::Get(meshesSkin[id].name)) body->mesh = std::move(mesh);
-        }
-        if (id < static_cast<int>(listSkin.size())) {
             if (auto material = engine::Materials::Get(listSkin[id].name)) body->SetMaterial(std::move(material));
+        } else {
+            engine::Log::Warning("[Skin] No skin " + std::to_string(id) + " on " + gameObject()->name);
         }
-    }
-    if (body && (id < 0 || id >= static_cast<int>(listSkin.size()))) {
-        engine::Log::Warning("[Skin] No skin " + std::to_string(id) + " on " + gameObject()->name);
     }
     if (LevelDetail::instance) LevelDetail::instance->SetParticle();
 }

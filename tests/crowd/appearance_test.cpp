@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/assets.h"
+#include "engine/render/particle_system.h"
 #include "game/crowd/add_players.h"
 #include "game/crowd/skin.h"
 #include "game/crowd/weapons.h"
@@ -85,6 +86,30 @@ TEST_F(AppearanceTest, CounterPanelShowsCallsOverTheTotal) {
     for (int i = 0; i < 3; ++i) AddPlayers::instance->AddPlayerText();
     EXPECT_EQ(counter->playerCountText->text, "3/ 10");
     EXPECT_TRUE(counter->addPlayersPanel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppearanceTest, UpgradeFeedbackPlaysTheStateAndTheMatchingSparks) {
+    BuildLevel();
+    struct Case {
+        int typeUp;
+        bool shield;
+        bool sword;
+    };
+    const Case cases[] = {{1, false, true}, {2, true, false}, {0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeUp);
+        leader().parUpShield->Stop(true);
+        leader().parUpSword->Stop(true);
+        leader().Upgrate(c.typeUp);
+        EXPECT_EQ(LeaderAnimator()->currentStateName(), "Upgrate");
+        Step();
+        EXPECT_EQ(leader().parUpShield->isPlaying(), c.shield);
+        EXPECT_EQ(leader().parUpSword->isPlaying(), c.sword);
+    }
 }
 
 }  // namespace

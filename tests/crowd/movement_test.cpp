@@ -157,7 +157,8 @@ TEST_F(MovementTest, SecondPlayOfTheRunOpensTheRatingPromptLater) {
 TEST_F(MovementTest, EachCoinEffectIsRecycledASecondAfterItsPickupAlsoWhilePaused) {
     BuildLevel();
     // Without a pool for the effect, each pickup makes a copy and recycling destroys it.
-    auto Effects = [this] { return static_cast<int>(world.FindObjectsOfType<engine::ParticleSystem>().size()); };
+    const auto before = world.FindObjectsOfType<engine::ParticleSystem>().size();
+    auto Effects = [&] { return static_cast<int>(world.FindObjectsOfType<engine::ParticleSystem>().size() - before); };
     engine::GameObject* a = Place("Coin", Vector3(0, 0, 10));
     engine::GameObject* b = Place("Coin", Vector3(1, 0, 10));
     Step();
