@@ -55,7 +55,7 @@ GpuDevice::~GpuDevice() {
         gl::DeleteBuffers(1, &m.vertices);
         gl::DeleteBuffers(1, &m.indices);
     }
-    for (auto& [id, t] : textures_) gl::DeleteTextures(1, &t.id);
+    textures_.Release();
     if (instanceBuffer_) gl::DeleteBuffers(1, &instanceBuffer_);
     if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
     if (surface_.id) gl::DeleteProgram(surface_.id);
@@ -104,26 +104,6 @@ GpuDevice::GpuMesh& GpuDevice::MeshFor(const Mesh& mesh) {
         gl::VertexAttribDivisor(kInstanceFirstAttribute + i, 1);
     }
     return m;
-}
-
-GLuint GpuDevice::TextureFor(const Texture& texture) {
-    GpuTexture& t = textures_[texture.id()];
-    t.lastUsedFrame = frame_;
-    if (t.id && t.version == texture.version()) return t.id;
-    if (!t.id) gl::GenTextures(1, &t.id);
-    t.version = texture.version();
-    gl::BindTexture(GL_TEXTURE_2D, t.id);
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texture.pixels().data());
-    gl::GenerateMipmap(GL_TEXTURE_2D);
-    const GLint mag = texture.pointFilter ? GL_NEAREST : GL_LINEAR;
-    const GLint min = texture.pointFilter ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return t.id;
 }
 
 void GpuDevice::UploadInstances(const std::vector<InstanceData>& instances) {
@@ -188,7 +168,7 @@ void GpuDevice::DrawBatch(const engine::DrawBatch& batch) {
     gl::Uniform1i(surface_["uTextured"], batch.texture ? 1 : 0);
     if (batch.texture) {
         gl::ActiveTexture(GL_TEXTURE0);
-        gl::BindTexture(GL_TEXTURE_2D, TextureFor(*batch.texture));
+        gl::BindTexture(GL_TEXTURE_2D, textures_.Get(*batch.texture, frame_));
     }
     if (batch.twoSided) {
         gl::Disable(GL_CULL_FACE);
@@ -263,11 +243,7 @@ void GpuDevice::ForgetUnused() {
         gl::DeleteBuffers(1, &entry.second.indices);
         return true;
     });
-    std::erase_if(textures_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsedFrame < kForgetAfterFrames) return false;
-        gl::DeleteTextures(1, &entry.second.id);
-        return true;
-    });
+    textures_.ForgetUnused(frame_, kForgetAfterFrames);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gl_functions.h"
+#include "engine/render/gpu_texture_cache.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_target.h"
 
@@ -67,17 +68,10 @@ private:
         std::uint64_t version = 0;
         int lastUsedFrame = 0;
     };
-    struct GpuTexture {
-        GLuint id = 0;
-        std::uint64_t version = 0;
-        int lastUsedFrame = 0;
-    };
-
     GpuDevice() = default;
     bool Init(int samples);
     bool BuildProgram(Program& program, const char* vertex, const char* fragment);
     GpuMesh& MeshFor(const Mesh& mesh);
-    GLuint TextureFor(const Texture& texture);
     void UploadInstances(const std::vector<InstanceData>& instances);
     void DrawSky(const FrameView& view);
     void SetFrameUniforms(const FrameView& view, const RenderSettings& settings);
@@ -93,7 +87,7 @@ private:
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
-    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    GpuTextureCache textures_{GL_REPEAT};
     int frame_ = 0;
 };
 

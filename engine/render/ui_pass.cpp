@@ -94,7 +94,7 @@ bool UiPass::Init() {
 UiPass::~UiPass() {
     // Objects of a context that is gone went with it.
     if (!MadeForCurrentContext()) return;
-    for (auto& [id, t] : textures_) gl::DeleteTextures(1, &t.id);
+    textures_.Release();
     if (white_) gl::DeleteTextures(1, &white_);
     if (vertexBuffer_) gl::DeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) gl::DeleteBuffers(1, &indexBuffer_);
@@ -102,36 +102,10 @@ UiPass::~UiPass() {
     if (program_) gl::DeleteProgram(program_);
 }
 
-unsigned UiPass::TextureFor(const Texture& texture) {
-    GpuTexture& t = textures_[texture.id()];
-    t.lastUsedFrame = frame_;
-    if (t.id && t.version == texture.version()) return t.id;
-    if (!t.id) gl::GenTextures(1, &t.id);
-    t.version = texture.version();
-    gl::BindTexture(GL_TEXTURE_2D, t.id);
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texture.pixels().data());
-    gl::GenerateMipmap(GL_TEXTURE_2D);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.pointFilter ? GL_NEAREST : GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.pointFilter ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return t.id;
-}
-
-void UiPass::ForgetUnused() {
-    std::erase_if(textures_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsedFrame < kForgetAfterFrames) return false;
-        gl::DeleteTextures(1, &entry.second.id);
-        return true;
-    });
-}
-
 void UiPass::Draw(std::span<const float> vertices, std::span<const std::uint32_t> indices,
                   std::span<const UiPassCommand> commands, int width, int height) {
     ++frame_;
-    if (frame_ % kForgetAfterFrames == 0) ForgetUnused();
+    if (frame_ % kForgetAfterFrames == 0) textures_.ForgetUnused(frame_, kForgetAfterFrames);
     if (commands.empty() || indices.empty() || width <= 0 || height <= 0) return;
     gl::Viewport(0, 0, width, height);
     gl::Disable(GL_DEPTH_TEST);
@@ -162,7 +136,7 @@ void UiPass::Draw(std::span<const float> vertices, std::span<const std::uint32_t
     for (const UiPassCommand& command : commands) {
         if (command.indexCount == 0 || command.clipWidth <= 0 || command.clipHeight <= 0) continue;
         scissor(command.clipX, command.clipY, command.clipWidth, command.clipHeight);
-        gl::BindTexture(GL_TEXTURE_2D, command.texture ? TextureFor(*command.texture) : white_);
+        gl::BindTexture(GL_TEXTURE_2D, command.texture ? textures_.Get(*command.texture, frame_) : white_);
         gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                                   reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)), 1);
     }

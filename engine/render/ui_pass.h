@@ -6,6 +6,8 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/render/gpu_texture_cache.h"
+
 namespace engine {
 
 class Texture;
@@ -43,16 +45,8 @@ public:
               std::span<const UiPassCommand> commands, int width, int height);
 
 private:
-    struct GpuTexture {
-        unsigned id = 0;
-        std::uint64_t version = 0;
-        int lastUsedFrame = 0;
-    };
-
     UiPass() = default;
     bool Init();
-    unsigned TextureFor(const Texture& texture);
-    void ForgetUnused();
 
     void* context_ = nullptr;
     unsigned program_ = 0;
@@ -64,7 +58,7 @@ private:
     std::size_t indexCapacity_ = 0;
     unsigned white_ = 0;
     int frame_ = 0;
-    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    GpuTextureCache textures_{GL_CLAMP_TO_EDGE};
 };
 
 }  // namespace engine

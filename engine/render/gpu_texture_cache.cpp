@@ -1,0 +1,38 @@
+#include "engine/render/gpu_texture_cache.h"
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+GLuint GpuTextureCache::Get(const Texture& texture, int frame) {
+    Entry& t = entries_[texture.id()];
+    t.lastUsedFrame = frame;
+    if (t.id && t.version == texture.version()) return t.id;
+    if (!t.id) gl::GenTextures(1, &t.id);
+    t.version = texture.version();
+    gl::BindTexture(GL_TEXTURE_2D, t.id);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   texture.pixels().data());
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.pointFilter ? GL_NEAREST : GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.pointFilter ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap_);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap_);
+    return t.id;
+}
+
+void GpuTextureCache::ForgetUnused(int frame, int frames) {
+    std::erase_if(entries_, [&](auto& entry) {
+        if (frame - entry.second.lastUsedFrame < frames) return false;
+        gl::DeleteTextures(1, &entry.second.id);
+        return true;
+    });
+}
+
+void GpuTextureCache::Release() {
+    for (auto& [id, t] : entries_) gl::DeleteTextures(1, &t.id);
+    entries_.clear();
+}
+
+}  // namespace engine
