@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/varnok/scenes.h"
 #include "engine/core/log.h"
@@ -11,6 +12,8 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "game/content/load_map.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/movement.h"
@@ -85,8 +88,8 @@ struct RunningCrowd {
     }
 };
 
-void BM_CrowdOf200MidRun(benchmark::State& state) {
-    RunningCrowd run;
+// Steps the run with the finger swaying, restarting it before the track ends.
+void RunSwaying(benchmark::State& state, RunningCrowd& run) {
     auto& input = run.world.GetSystem<engine::InputSystem>();
     run.Restart();
     for (int i = 0; i < 120; ++i) run.world.Step(1.0f / 60.0f);
@@ -104,6 +107,31 @@ void BM_CrowdOf200MidRun(benchmark::State& state) {
     }
     state.counters["crowd"] = static_cast<double>(run.leader->listAddPlayer.size());
 }
+
+void BM_CrowdOf200MidRun(benchmark::State& state) {
+    RunningCrowd run;
+    RunSwaying(state, run);
+}
 BENCHMARK(BM_CrowdOf200MidRun)->Unit(benchmark::kMillisecond);
+
+// The same run drawn in a 540 x 960 window (run it under xvfb-run) through a
+// camera riding behind the leader.
+void BM_CrowdOf200MidRunWindowed(benchmark::State& state) {
+    RunningCrowd run;
+    auto& render = run.world.GetSystem<engine::RenderSystem>();
+    if (!std::getenv("DISPLAY") || !render.OpenWindow("crowd_bench", 540, 960)) {
+        state.SkipWithError("no display");
+        return;
+    }
+    engine::GameObject* eye = run.world.CreateGameObject("Main Camera", run.leader->transform());
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetLocalPosition(Vector3(0.0f, 6.43f, -11.0f));
+    eye->transform()->SetLocalEulerAngles(Vector3(25.0f, 0.0f, 0.0f));
+    RunSwaying(state, run);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = render.drawCalls();
+}
+BENCHMARK(BM_CrowdOf200MidRunWindowed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
