@@ -5,5 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VARNOK_BUILD_DIR:-$root/build}
 jobs=${VARNOK_JOBS:-$(nproc)}
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# Line tables only (-g1): backtraces and profiles still name every line, and
+# the build takes markedly less time than with full debug information.
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  "$@" >/dev/null
 cmake --build "$build_dir" -j "$jobs"
