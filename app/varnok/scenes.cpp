@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/register_common_types.h"
 #include "engine/anim/register_anim_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/physics/register_physics_types.h"
@@ -21,6 +22,7 @@ namespace varnok {
 void RegisterScenes(engine::World& world, const std::string& dataDir) {
     auto registry = std::make_shared<engine::TypeRegistry>();
     engine::RegisterAnimTypes(*registry);
+    GameCommon::RegisterCommonTypes(*registry);
     engine::RegisterAudioTypes(*registry);
     engine::RegisterPhysicsTypes(*registry);
     engine::RegisterRenderTypes(*registry);

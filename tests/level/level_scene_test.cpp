@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/varnok/scenes.h"
+#include "common/pool_manager.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
@@ -26,11 +27,17 @@ protected:
 
 TEST_F(LevelSceneTest, BootSceneHandsOverToTheLevelSceneWhichLoadsCleanly) {
     world.LoadSceneImmediate(0);
-    ASSERT_EQ(world.AllObjects().size(), 1u);
     EXPECT_NE(world.FindObjectOfType<StartScene>(), nullptr);
+    // The boot scene's pool manager fills its start-up pool of coin effects.
+    GameCommon::PoolManager* pools = world.FindObjectOfType<GameCommon::PoolManager>();
+    ASSERT_NE(pools, nullptr);
+    engine::GameObject* coinEffect = world.LoadTemplate("CoinEffect");
+    EXPECT_EQ(GameCommon::PoolManager::CountPooled(coinEffect), 8);
     Step(2);
     EXPECT_EQ(world.activeSceneIndex(), 1);
     EXPECT_EQ(world.FindObjectOfType<StartScene>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<GameCommon::PoolManager>(), pools) << "it survives the load";
+    EXPECT_EQ(GameCommon::PoolManager::CountPooled(coinEffect), 8);
     GameData* data = world.FindObjectOfType<GameData>();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(GameData::instance.get(), data);
