@@ -7,9 +7,13 @@
 
 namespace engine {
 
-namespace {
+template <>
+const char* BuiltInAssets<Mesh>::kind() {
+    return "Mesh";
+}
 
-void AddBuiltInMeshes(AssetRegistry<Mesh>& r) {
+template <>
+void BuiltInAssets<Mesh>::AddTo(AssetRegistry<Mesh>& r) {
     r.Register("cube", PrimitiveMeshes::Cube());
     r.Register("sphere", PrimitiveMeshes::Sphere());
     r.Register("capsule", PrimitiveMeshes::Capsule());
@@ -19,7 +23,13 @@ void AddBuiltInMeshes(AssetRegistry<Mesh>& r) {
     r.Register("quad", PrimitiveMeshes::Quad());
 }
 
-void AddBuiltInTextures(AssetRegistry<Texture>& r) {
+template <>
+const char* BuiltInAssets<Texture>::kind() {
+    return "Texture";
+}
+
+template <>
+void BuiltInAssets<Texture>::AddTo(AssetRegistry<Texture>& r) {
     r.Register("Default-Particle", Texture::SoftDisc(64));
     r.SetLoader([](const std::string& name) -> std::shared_ptr<Texture> {
         const std::string path = DataFolder::Join("textures/" + name + ".png");
@@ -28,65 +38,17 @@ void AddBuiltInTextures(AssetRegistry<Texture>& r) {
     });
 }
 
-void AddBuiltInMaterials(AssetRegistry<Material>& r) {
+template <>
+const char* BuiltInAssets<Material>::kind() {
+    return "Material";
+}
+
+template <>
+void BuiltInAssets<Material>::AddTo(AssetRegistry<Material>& r) {
     r.Register("Default", std::make_shared<Material>("Default"));
     auto particle = std::make_shared<Material>("Default-Particle", Color{}, MaterialShader::Unlit);
     particle->mainTexture = Textures::Get("Default-Particle");
     r.Register("Default-Particle", particle);
-}
-
-}  // namespace
-
-AssetRegistry<Mesh>& Meshes::Registry() {
-    static AssetRegistry<Mesh> registry = [] {
-        AssetRegistry<Mesh> r("Mesh");
-        AddBuiltInMeshes(r);
-        return r;
-    }();
-    return registry;
-}
-
-void Meshes::Register(const std::string& name, std::shared_ptr<Mesh> mesh) { Registry().Register(name, std::move(mesh)); }
-
-void Meshes::Reset() {
-    Registry().Clear();
-    AddBuiltInMeshes(Registry());
-}
-
-AssetRegistry<Texture>& Textures::Registry() {
-    static AssetRegistry<Texture> registry = [] {
-        AssetRegistry<Texture> r("Texture");
-        AddBuiltInTextures(r);
-        return r;
-    }();
-    return registry;
-}
-
-void Textures::Register(const std::string& name, std::shared_ptr<Texture> texture) {
-    Registry().Register(name, std::move(texture));
-}
-
-void Textures::Reset() {
-    Registry().Clear();
-    AddBuiltInTextures(Registry());
-}
-
-AssetRegistry<Material>& Materials::Registry() {
-    static AssetRegistry<Material> registry = [] {
-        AssetRegistry<Material> r("Material");
-        AddBuiltInMaterials(r);
-        return r;
-    }();
-    return registry;
-}
-
-void Materials::Register(const std::string& name, std::shared_ptr<Material> material) {
-    Registry().Register(name, std::move(material));
-}
-
-void Materials::Reset() {
-    Registry().Clear();
-    AddBuiltInMaterials(Registry());
 }
 
 }  // namespace engine
