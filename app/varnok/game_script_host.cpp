@@ -51,14 +51,8 @@ engine::Component* GameScriptHost::LiveComponent(const std::string& typeName) co
 }
 
 engine::GameObject* GameScriptHost::Resolve(const std::string& target) const {
-    if (target.find('/') != std::string::npos) {
-        const std::size_t slash = target.find('/');
-        for (engine::GameObject* root : world_.RootObjects()) {
-            if (root->name != target.substr(0, slash)) continue;
-            if (engine::Transform* found = root->transform()->Find(target.substr(slash + 1))) return found->gameObject();
-        }
-        return nullptr;
-    }
+    // A path names its object whether active or not, so a tap on a hidden one says so.
+    if (target.find('/') != std::string::npos) return world_.Find(target, true);
     if (engine::GameObject* byName = world_.Find(target)) return byName;
     const auto [typeName, field] = SplitAtDot(target);
     if (field.empty()) return nullptr;

@@ -405,15 +405,15 @@ std::vector<GameObject*> World::RootObjects() const {
     return out;
 }
 
-GameObject* World::Find(const std::string& name) const {
+GameObject* World::Find(const std::string& name, bool includeInactive) const {
     const std::size_t slash = name.find('/');
     const std::string first = name.substr(0, slash);
     for (GameObject* o : LiveObjects()) {
-        if (!o->activeInHierarchy_ || o->name != first) continue;
+        if ((!includeInactive && !o->activeInHierarchy_) || o->name != first) continue;
         if (slash == std::string::npos) return o;
         if (o->transform_->parent_) continue;
         Transform* found = o->transform_->Find(name.substr(slash + 1));
-        if (found && found->gameObject()->activeInHierarchy_) return found->gameObject();
+        if (found && (includeInactive || found->gameObject()->activeInHierarchy_)) return found->gameObject();
     }
     return nullptr;
 }

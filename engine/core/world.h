@@ -58,7 +58,9 @@ public:
     void DontDestroyOnLoad(GameObject* object);
 
     // ---- finding (live scene objects only, in creation order)
-    GameObject* Find(const std::string& name) const;  // active objects only
+    // By name, or by path from a root ("Canvas/StartPanel/btnPlay"); active
+    // objects only unless asked.
+    GameObject* Find(const std::string& name, bool includeInactive = false) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     std::vector<GameObject*> AllObjects() const;
