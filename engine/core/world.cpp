@@ -399,37 +399,45 @@ std::vector<GameObject*> World::AllObjects() const { return LiveObjects(); }
 
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> out;
-    for (GameObject* o : LiveObjects()) {
-        if (!o->transform_->parent_) out.push_back(o);
-    }
+    VisitLive([&](GameObject& o) {
+        if (!o.transform_->parent_) out.push_back(&o);
+        return true;
+    });
     return out;
 }
 
 GameObject* World::Find(const std::string& name, bool includeInactive) const {
     const std::size_t slash = name.find('/');
     const std::string first = name.substr(0, slash);
-    for (GameObject* o : LiveObjects()) {
-        if ((!includeInactive && !o->activeInHierarchy_) || o->name != first) continue;
-        if (slash == std::string::npos) return o;
-        if (o->transform_->parent_) continue;
-        Transform* found = o->transform_->Find(name.substr(slash + 1));
-        if (found && (includeInactive || found->gameObject()->activeInHierarchy_)) return found->gameObject();
-    }
-    return nullptr;
+    GameObject* result = nullptr;
+    VisitLive([&](GameObject& o) {
+        if ((!includeInactive && !o.activeInHierarchy_) || o.name != first) return true;
+        if (slash == std::string::npos) {
+            result = &o;
+        } else if (!o.transform_->parent_) {
+            Transform* found = o.transform_->Find(name.substr(slash + 1));
+            if (found && (includeInactive || found->gameObject()->activeInHierarchy_)) result = found->gameObject();
+        }
+        return result == nullptr;
+    });
+    return result;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
-    for (GameObject* o : LiveObjects()) {
-        if (o->activeInHierarchy_ && o->tag_ == tag) return o;
-    }
-    return nullptr;
+    GameObject* result = nullptr;
+    VisitLive([&](GameObject& o) {
+        if (o.activeInHierarchy_ && o.tag_ == tag) result = &o;
+        return result == nullptr;
+    });
+    return result;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (GameObject* o : LiveObjects()) {
-        if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
-    }
+    VisitLive([&](GameObject& o) {
+        if (o.activeInHierarchy_ && o.tag_ == tag) out.push_back(&o);
+        return true;
+    });
     return out;
 }
 

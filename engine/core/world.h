@@ -67,21 +67,24 @@ public:
     std::vector<GameObject*> RootObjects() const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (GameObject* o : LiveObjects()) {
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            if (T* c = o->GetComponent<T>()) {
-                if (includeInactive || c->enabled()) return c;
-            }
-        }
-        return nullptr;
+        T* found = nullptr;
+        VisitLive([&](GameObject& o) {
+            if (!includeInactive && !o.activeInHierarchy()) return true;
+            T* c = o.GetComponent<T>();
+            if (c && (includeInactive || c->enabled())) found = c;
+            return found == nullptr;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (GameObject* o : LiveObjects()) {
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            for (T* c : o->GetComponents<T>()) out.push_back(c);
-        }
+        VisitLive([&](GameObject& o) {
+            if (includeInactive || o.activeInHierarchy()) {
+                for (T* c : o.GetComponents<T>()) out.push_back(c);
+            }
+            return true;
+        });
         return out;
     }
 
@@ -149,7 +152,16 @@ private:
         double due;
     };
 
+    // A copy of the live objects, for loops whose hooks may create or destroy.
     std::vector<GameObject*> LiveObjects() const;
+    // Live objects in creation order without copying the list, until `fn`
+    // returns false; only for lookups that run no hooks.
+    template <class Fn>
+    void VisitLive(Fn&& fn) const {
+        for (const auto& o : objects_) {
+            if (o && !o->destroyed_ && !fn(*o)) return;
+        }
+    }
     GameObject* NewObject(std::string name, int sceneHandle);
     GameObject* CloneHierarchy(const GameObject& original, int sceneHandle, CloneMap& map,
                                std::vector<Component*>& copies);
