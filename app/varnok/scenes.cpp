@@ -11,6 +11,7 @@
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
 #include "engine/ui/register_ui_types.h"
+#include "game/battle/register_battle_types.h"
 #include "game/content/register_content_types.h"
 #include "game/crowd/register_crowd_types.h"
 #include "game/level/register_level_types.h"
@@ -32,6 +33,7 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     RegisterTrackingTypes(*registry);
     RegisterCrowdTypes(*registry);
     RegisterContentTypes(*registry);
+    RegisterBattleTypes(*registry);
     engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
     engine::RegisterSceneFile(world, kBootSceneIndex, "boot");
     engine::RegisterSceneFile(world, kLevelSceneIndex, "level");

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/battle/random_position.h"
 #include "game/crowd/movement.h"
 #include "game/level/follow.h"
 #include "game/level/game_data.h"
@@ -17,7 +18,6 @@
 namespace {
 
 void RegisterLevelDetail(engine::TypeRegistry& registry) {
-    // posRandom, posRandomEnemy and deffender wait for the castle fight's types.
     registry.Register<LevelDetail>("LevelDetail")
         .Field("noADS", &LevelDetail::noADS)
         .Field("bonusLevel", &LevelDetail::bonusLevel)
@@ -33,6 +33,8 @@ void RegisterLevelDetail(engine::TypeRegistry& registry) {
         .Field("Player", &LevelDetail::Player)
         .Field("tower", &LevelDetail::tower)
         .Field("isSpawnDeffender", &LevelDetail::isSpawnDeffender)
+        .Field("posRandom", &LevelDetail::posRandom)
+        .Field("posRandomEnemy", &LevelDetail::posRandomEnemy)
         .Field("enemyTemp", &LevelDetail::enemyTemp)
         .Field("listPlayer", &LevelDetail::listPlayer)
         .Field("listEnemy", &LevelDetail::listEnemy)
