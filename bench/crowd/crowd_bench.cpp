@@ -1,8 +1,11 @@
-// Headless frame cost in the middle of a run: a leader with a crowd of 200
-// running down a track of coins, groups and obstacles while the finger
-// steers every frame.
+// Headless frame cost in the middle of a run: a leader with a crowd of 100,
+// 200, 500 or 1,000 running down a track of coins, groups and obstacles while
+// the finger steers every frame. Each size runs a fixed number of frames, so
+// its figures compare from run to run; the last one is the same run drawn in
+// a window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,14 +29,17 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kGroups = 25;  // of eight figures each
+constexpr int kGroupSize = 8;
+constexpr int kGroupsAbreast = 5;
+constexpr int kFrames = 600;
 
 struct RunningCrowd {
     engine::World world;
     engine::Ref<Movement> leader;
     engine::Ref<LoadMap> loader;
+    int figures = 0;
 
-    RunningCrowd() {
+    explicit RunningCrowd(int size) : figures(size) {
         engine::Log::SetConsoleEnabled(false);
         engine::PlayerPrefs::Close();
         varnok::RegisterScenes(world);
@@ -58,12 +64,15 @@ struct RunningCrowd {
         leader = player->GetComponent<Movement>();
         leader->parCoin = w.LoadTemplate("CoinEffect");
         leader->listAddPlayer.emplace_back(player);
-        engine::GameObject* group = w.LoadTemplate("Group8");
-        for (int i = 0; i < kGroups; ++i) {
-            engine::GameObject* copy = w.Instantiate(*group);
+        // Groups of eight, and a smaller one for the rest; the leader is one of the figures.
+        const int members = figures - 1;
+        const int groups = (members + kGroupSize - 1) / kGroupSize;
+        for (int i = 0; i < groups; ++i) {
+            const int size = std::min(kGroupSize, members - i * kGroupSize);
+            engine::GameObject* copy = w.Instantiate(*w.LoadTemplate("Group" + std::to_string(size)));
             copy->name = "Crowd" + std::to_string(i);
-            copy->transform()->SetPosition(Vector3(static_cast<float>(i % 5) * 1.3f - 2.6f, 0.0f,
-                                                   -1.5f - static_cast<float>(i / 5) * 1.6f));
+            copy->transform()->SetPosition(Vector3(static_cast<float>(i % kGroupsAbreast) * 1.3f - 2.6f, 0.0f,
+                                                   -1.5f - static_cast<float>(i / kGroupsAbreast) * 1.6f));
         }
         // The track of the sixth level; its obstacles and groups are cleared at
         // each restart so the run goes on with the same crowd.
@@ -108,16 +117,16 @@ void RunSwaying(benchmark::State& state, RunningCrowd& run) {
     state.counters["crowd"] = static_cast<double>(run.leader->listAddPlayer.size());
 }
 
-void BM_CrowdOf200MidRun(benchmark::State& state) {
-    RunningCrowd run;
+void BM_CrowdMidRun(benchmark::State& state) {
+    RunningCrowd run(static_cast<int>(state.range(0)));
     RunSwaying(state, run);
 }
-BENCHMARK(BM_CrowdOf200MidRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdMidRun)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 // The same run drawn in a 540 x 960 window (run it under xvfb-run) through a
 // camera riding behind the leader.
-void BM_CrowdOf200MidRunWindowed(benchmark::State& state) {
-    RunningCrowd run;
+void BM_CrowdMidRunWindowed(benchmark::State& state) {
+    RunningCrowd run(static_cast<int>(state.range(0)));
     auto& render = run.world.GetSystem<engine::RenderSystem>();
     if (!std::getenv("DISPLAY") || !render.OpenWindow("crowd_bench", 540, 960)) {
         state.SkipWithError("no display");
@@ -132,6 +141,6 @@ void BM_CrowdOf200MidRunWindowed(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = render.drawCalls();
 }
-BENCHMARK(BM_CrowdOf200MidRunWindowed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CrowdMidRunWindowed)->Arg(200)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -15,14 +15,21 @@ TweenSystem::TweenSystem(World& /*world*/) {}
 
 TweenHandle TweenSystem::Add(std::shared_ptr<TweenState> tween) {
     TweenHandle handle(tween);
-    tweens_.push_back(std::move(tween));
+    const Object* target = tween->target.get();
+    const Object* holder = tween->holder.get();
+    if (target) byObject_[target].push_back(tween.get());
+    if (holder && holder != target) byObject_[holder].push_back(tween.get());
+    tweens_.push_back({std::move(tween), target, holder});
     return handle;
 }
 
 int TweenSystem::Kill(const Object& target) {
+    auto it = byObject_.find(&target);
+    if (it == byObject_.end()) return 0;
     int stopped = 0;
-    for (const auto& tween : tweens_) {
+    for (TweenState* tween : it->second) {
         if (!tween->alive() || tween->isDelayedCall()) continue;
+        // A new object may sit where a destroyed one was filed.
         if (tween->target.get() == &target || tween->holder.get() == &target) {
             tween->finished = true;
             ++stopped;
@@ -32,7 +39,16 @@ int TweenSystem::Kill(const Object& target) {
 }
 
 int TweenSystem::ActiveCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->alive(); }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Running& r) { return r.tween->alive(); }));
+}
+
+void TweenSystem::Unindex(const Object* key, const TweenState* tween) {
+    if (!key) return;
+    auto it = byObject_.find(key);
+    if (it == byObject_.end()) return;
+    std::erase(it->second, tween);
+    if (it->second.empty()) byObject_.erase(it);
 }
 
 void TweenSystem::AfterInvokes() {
@@ -42,8 +58,13 @@ void TweenSystem::AfterInvokes() {
     // Callbacks may start tweens (appended, so the count is fixed first), kill
     // them or destroy targets; nothing leaves the list until the pass is over.
     const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) Advance(*tweens_[i], frame, scaledDelta, unscaledDelta);
-    std::erase_if(tweens_, [](const auto& t) { return !t->alive(); });
+    for (std::size_t i = 0; i < count; ++i) Advance(*tweens_[i].tween, frame, scaledDelta, unscaledDelta);
+    std::erase_if(tweens_, [this](const Running& r) {
+        if (r.tween->alive()) return false;
+        Unindex(r.target, r.tween.get());
+        if (r.holder != r.target) Unindex(r.holder, r.tween.get());
+        return true;
+    });
 }
 
 void TweenSystem::Advance(TweenState& tween, int frame, float scaledDelta, float unscaledDelta) {

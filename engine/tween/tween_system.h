@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/world_system.h"
@@ -35,8 +36,19 @@ public:
 
 private:
     void Advance(TweenState& tween, int frame, float scaledDelta, float unscaledDelta);
+    void Unindex(const Object* key, const TweenState* tween);
 
-    std::vector<std::shared_ptr<TweenState>> tweens_;
+    struct Running {
+        std::shared_ptr<TweenState> tween;
+        // What it was filed under at the start (its target, and its target's
+        // object), kept as plain keys: either may be gone by the time it ends.
+        const Object* target;
+        const Object* holder;
+    };
+    std::vector<Running> tweens_;
+    // The running tweens of each target and game object, so that killing the
+    // tweens of one object does not walk every tween of the world.
+    std::unordered_map<const Object*, std::vector<TweenState*>> byObject_;
 };
 
 }  // namespace engine

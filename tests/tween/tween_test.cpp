@@ -197,6 +197,17 @@ TEST_F(TweenTest, KillStopsEveryTweenOfATargetWhereItIsWithoutCompletion) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(TweenTest, KillFindsTweensStartedAfterEarlierOnesOfTheSameTargetEnded) {
+    Transform& hero = Make("hero");
+    Tween::Move(hero, Vector3(1, 0, 0), 0.1f).OnComplete([&] { Tween::Scale(hero, Vector3(2.0f), 1.0f); });
+    RunFor(0.2f);
+    Tween::Move(hero, Vector3(5, 0, 0), 1.0f);
+    Step();
+    EXPECT_EQ(Tween::Kill(*hero.gameObject()), 2);
+    EXPECT_EQ(Tween::Kill(hero), 0);
+    EXPECT_EQ(Running(), 0);
+}
+
 TEST_F(TweenTest, KillFromACallbackStopsTheTweenThatAskedToo) {
     Transform& t = Make("mover");
     bool completed = false;
