@@ -86,7 +86,7 @@ def button(name, layout, color, text=None, icon=None, calls=(), text_size=64, te
     return node(name, layout, comps, children, active)
 
 
-def panel(name, title, accent, children, active=False, card_size=(880, 980)):
+def panel(name, title, accent, children, active=False, card_size=(880, 980), extra=None):
     """A full-screen shade with a rounded card, its title bar and a close control."""
     w, h = card_size
     card = node("Card", rect((0, 0), card_size), image("RoundedRect", CARD), [
@@ -95,7 +95,7 @@ def panel(name, title, accent, children, active=False, card_size=(880, 980)):
         *children,
     ])
     hider = {"HidePanel": {"panel": {"ref": "Canvas/" + name}}}
-    return node(name, stretch(), {**image(None, SHADE), **hider}, [card], active)
+    return node(name, stretch(), {**image(None, SHADE), **hider, **(extra or {})}, [card], active)
 
 
 def close_button(panel_method=None, arg=None, target=None, card_size=(880, 980)):
@@ -214,8 +214,10 @@ def setting_panel():
         switch("btnSound", "Sound", 180),
         switch("btnMusic", "Music", 0),
         switch("btnVibrate", "Vibrate", -180),
+        button("btnPrivacy", rect((0, -350), (560, 130)), INK, text="Privacy Policy", text_size=52,
+               calls=[call("PrivacyyPolicy", {"ref": "Canvas/settingUI", "component": "PrivacyPolicy"})]),
         close_button("PauseGame", False),
-    ])
+    ], extra={"PrivacyPolicy": {}})
 
 
 def shop_panel():
@@ -362,6 +364,8 @@ def scene():
     return {"objects": [
         {"name": "GameData", "components": {"GameData": {}}},
         {"name": "TimePlay", "components": {"TimePlay": {}}},
+        # Opens each kind of dialog frame; scripts call it to look at them.
+        {"name": "DemoUI", "components": {"DemoUI": {}}},
         sound_manager(),
         {"name": "Main Camera", "position": [0, 6.43, -11], "rotation": [22, 0, 0],
          "components": {"Camera": {}, "Follow": {}}},

@@ -36,28 +36,37 @@ bool IsPlainIdentifier(const std::string& id) {
     return true;
 }
 
-std::string ReadIdentifier(const fs::path& file) {
+fs::path SettingsFile() { return fs::path(DataFolder::Path()) / "settings" / "app.json"; }
+
+// The string under `key` in the settings file, or nothing (with one log line).
+std::optional<std::string> ReadSetting(const std::string& key) {
+    const fs::path file = SettingsFile();
     std::ifstream in(file);
     if (!in) {
         Log::Warning("Application settings not found: " + file.string());
-        return {};
+        return std::nullopt;
     }
     const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
     if (settings.is_discarded() || !settings.is_object()) {
         Log::Error(file.string() + ": expected a JSON object");
-        return {};
+        return std::nullopt;
     }
-    const auto it = settings.find("identifier");
+    const auto it = settings.find(key);
     if (it == settings.end() || !it->is_string()) {
-        Log::Error(file.string() + ": \"identifier\" must be a string");
+        Log::Error(file.string() + ": \"" + key + "\" must be a string");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+std::string ReadIdentifier() {
+    const std::optional<std::string> id = ReadSetting("identifier");
+    if (!id) return {};
+    if (!IsPlainIdentifier(*id)) {
+        Log::Error(SettingsFile().string() + ": \"identifier\" may hold only letters, digits, '.', '_' and '-'");
         return {};
     }
-    std::string id = it->get<std::string>();
-    if (!IsPlainIdentifier(id)) {
-        Log::Error(file.string() + ": \"identifier\" may hold only letters, digits, '.', '_' and '-'");
-        return {};
-    }
-    return id;
+    return *id;
 }
 
 bool SystemOpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
@@ -73,9 +82,11 @@ void Application::SetDataPath(std::string path) {
 
 const std::string& Application::identifier() {
     ApplicationState& state = State();
-    if (!state.identifier) state.identifier = ReadIdentifier(fs::path(dataPath()) / "settings" / "app.json");
+    if (!state.identifier) state.identifier = ReadIdentifier();
     return *state.identifier;
 }
+
+std::string Application::textSetting(const std::string& key) { return ReadSetting(key).value_or(""); }
 
 NetworkReachability Application::internetReachability() {
     const ApplicationState& state = State();

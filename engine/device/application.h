@@ -21,6 +21,9 @@ public:
     // with one log line, when the file is missing or the value is not a plain
     // reverse-domain name (letters, digits, '.', '_', '-').
     static const std::string& identifier();
+    // Any other text value of settings/app.json, read afresh; empty, with one
+    // log line, when the file or the value is missing.
+    static std::string textSetting(const std::string& key);
 
     // The forced value when one is set, else a fresh look at the interfaces.
     static NetworkReachability internetReachability();

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Writes the dialog frame templates: the overlay canvas "CanvasFrame" and
+the frames "PanelConfirm", "PanelRate" and "PanelNotice", in the level
+scene's interface style. Run from anywhere:
+    python3 data/templates/make_frames.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "scenes"))
+import make_level as style  # noqa: E402  (the shared look: colours, cards, buttons)
+from make_level import rect, stretch, node, image, label, button  # noqa: E402
+
+
+def write(name, value):
+    with open(os.path.join(HERE, name + ".json"), "w") as f:
+        json.dump(value, f, indent=1)
+        f.write("\n")
+
+
+def canvas_frame():
+    # Above the level scene's canvases: a frame covers every panel.
+    return {"name": "CanvasFrame", "components": {"Canvas": {"sortingOrder": 20}, "RectTransform": stretch()}}
+
+
+def frame(name, accent, answers, card=(880, 760)):
+    """A shade over the screen with a card: title bar, close control, content and the answer buttons."""
+    w, h = card
+    path = name + "/Card/"
+    children = [
+        node("Header", rect((0, h / 2 - 90), (w - 40, 140)), image("RoundedRect", accent), [
+            label("txtTitle", "", rect((0, 0), (w - 240, 140)), size=72)]),
+        button("btnClose", rect((w / 2 - 70, h / 2 - 90), (110, 110)), style.RED, text="X", text_size=60),
+        label("txtContent", "", rect((0, 40), (w - 120, 300)), size=52, color=style.INK),
+    ]
+    fields = {"btnClose": {"ref": path + "btnClose", "component": "Button"},
+              "txtTitle": {"ref": path + "Header/txtTitle", "component": "Text"},
+              "txtContent": {"ref": path + "txtContent", "component": "Text"}}
+    for field, text, colour, icon, x, width in answers:
+        children.append(button(field, rect((x, -h / 2 + 130), (width, 150)), colour, text=text, icon=icon,
+                               text_size=64))
+        fields[field] = {"ref": path + field, "component": "Button"}
+    return {"name": name, "components": {"RectTransform": stretch(), **image(None, style.SHADE),
+                                          "PanelConfirm": fields},
+            "children": [node("Card", rect((0, 0), card), image("RoundedRect", style.CARD), children)]}
+
+
+def main():
+    write("CanvasFrame", canvas_frame())
+    write("PanelConfirm", frame("PanelConfirm", style.BLUE, [
+        ("btnNo", "NO", style.RED, None, -200, 340), ("btnYes", "YES", style.GREEN, None, 200, 340)]))
+    write("PanelRate", frame("PanelRate", style.GOLD, [
+        ("btnNo", "LATER", style.PURPLE, None, -200, 340), ("btnYes", "RATE", style.GREEN, "Star", 200, 340)]))
+    write("PanelNotice", frame("PanelNotice", style.ORANGE, [("btnYes", "OK", style.GREEN, None, 0, 440)]))
+
+
+if __name__ == "__main__":
+    main()
