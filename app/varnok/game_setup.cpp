@@ -1,6 +1,6 @@
 #include "app/varnok/game_setup.h"
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/data_folder.h"

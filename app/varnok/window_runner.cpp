@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "app/varnok/script_player.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"

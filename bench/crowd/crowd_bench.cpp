@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -20,9 +20,9 @@
 #include "game/content/load_map.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/movement.h"
-#include "game/level/game_data.h"
+#include "game/store/game_data.h"
 #include "game/level/level_detail.h"
-#include "game/level/time_play.h"
+#include "game/store/time_play.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -10,7 +10,7 @@ namespace {
 // of the file (panels, leader, map loader), then the first frame, in which
 // the map is laid out and every component starts.
 void LoadAndStart(engine::World& world) {
-    world.LoadSceneImmediate(varnok::kLevelSceneIndex);
+    world.LoadSceneImmediate(kLevelSceneIndex);
     world.Step(1.0f / 60.0f);
     benchmark::DoNotOptimize(world.AllObjects().size());
 }

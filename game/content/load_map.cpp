@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "game/level/game_data.h"
-#include "game/level/level_detail.h"
-#include "game/level/time_play.h"
+#include "game/crowd/level_link.h"
+#include "game/store/game_data.h"
+#include "game/store/time_play.h"
 
 void LoadMap::Start() {
     GameData* data = GameData::instance.get();
@@ -27,7 +27,7 @@ void LoadMap::LoadDataMap(int id, const std::vector<engine::AssetPtr<Map>>& data
     ClearContainer();
     const Map* map = MapAt(id, data);
     if (!map) return;
-    if (LevelDetail* level = LevelDetail::instance.get()) {
+    if (LevelLink* level = LevelLink::current.get()) {
         level->numEnemy = map->numEnemy;
         level->healDef = map->healDef;
         level->idLV = map->ID;

@@ -4,11 +4,11 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "game/crowd/level_link.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/skin.h"
 #include "game/crowd/team_animation.h"
-#include "game/level/game_data.h"
-#include "game/level/level_detail.h"
+#include "game/store/game_data.h"
 #include "ui/sound_manager.h"
 
 void AttachedBody::Start() {
@@ -37,7 +37,7 @@ void AttachedBody::OnTriggerEnter(engine::Collider& other) {
     group->transform()->SetParent(playerTransform.get(), true);
     body->ChangeMaterails();
     if (body->isAdd) return;
-    if (LevelDetail::instance) LevelDetail::instance->Vibrate();
+    if (LevelLink::current) LevelLink::current->Vibrate();
     if (SoundManager::instance) SoundManager::instance->PlayConnect();
     engine::Transform* leader = body->playerTransform.get();
     Movement* movement = leader ? leader->gameObject()->GetComponent<Movement>() : nullptr;

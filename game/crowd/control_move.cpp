@@ -6,16 +6,13 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
+#include "game/crowd/level_link.h"
 #include "game/crowd/movement.h"
-#include "game/level/level_detail.h"
 
 namespace {
 
 constexpr float kTurnDegrees = 30.0f;
 constexpr float kTurnSeconds = 0.1f;
-
-bool ActiveInScene(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
 
@@ -42,17 +39,10 @@ void ControlMove::Start() {
 }
 
 bool ControlMove::SteeringBlocked() const {
-    LevelDetail* level = LevelDetail::instance.get();
+    LevelLink* level = LevelLink::current.get();
     if (level && level->isSpawnDeffender) return true;
     if (engine::Time::timeScale == 0.0f) return true;
-    if (level) {
-        if (ActiveInScene(level->shopUI) || ActiveInScene(level->levelUI) || ActiveInScene(level->moreAppUI)) {
-            return true;
-        }
-        // The daily-reward panel is shown and hidden through its canvas.
-        auto* canvas = level->panelDaily ? level->panelDaily->GetComponent<engine::Canvas>() : nullptr;
-        if (canvas && canvas->isActiveAndEnabled()) return true;
-    }
+    if (level && level->PanelOpen()) return true;
     return engine::Input::touchCount() == 0;
 }
 

@@ -10,9 +10,9 @@
 #include "engine/physics/collision.h"
 #include "engine/tween/tween.h"
 #include "game/crowd/attached_body.h"
-#include "game/level/game_data.h"
-#include "game/level/level_detail.h"
-#include "game/level/time_play.h"
+#include "game/crowd/level_link.h"
+#include "game/store/game_data.h"
+#include "game/store/time_play.h"
 #include "ui/sound_manager.h"
 
 namespace {
@@ -43,7 +43,7 @@ void Movement::FixedUpdate() {
     transform()->Translate(transform()->forward() * (engine::Time::fixedDeltaTime * static_cast<float>(Speed)));
 }
 
-bool Movement::CastleFightBegun() const { return LevelDetail::instance && LevelDetail::instance->isSpawnDeffender; }
+bool Movement::CastleFightBegun() const { return LevelLink::current && LevelLink::current->isSpawnDeffender; }
 
 void Movement::SetCrowdRunning(int character) {
     SetCharacter(animator, character);
@@ -57,10 +57,7 @@ void Movement::SetCrowdRunning(int character) {
 
 void Movement::PlayGame() {
     if (CastleFightBegun()) return;
-    if (LevelDetail* level = LevelDetail::instance.get()) {
-        Show(level->objLevel, true);
-        Show(level->nameGame, false);
-    }
+    if (LevelLink::current) LevelLink::current->ShowLevelTitle();
     Show(upgradeUi, false);
     movingToTarget = true;
     SetCrowdRunning(1);
@@ -75,7 +72,7 @@ void Movement::Stop() {
 
 void Movement::Win() {
     if (bonusValueText) bonusValueText->text = std::to_string(bonusValue);
-    if (LevelDetail::instance) LevelDetail::instance->AddCoins(bonusValue);
+    if (LevelLink::current) LevelLink::current->AddCoins(bonusValue);
     Show(nextUi, true);
     Show(inGameUi, false);
 }
@@ -87,7 +84,7 @@ void Movement::Upgrate(int typeUp) {
 }
 
 void Movement::ShowRateLose() {
-    if (LevelDetail::instance) Show(LevelDetail::instance->rateUI, true);
+    if (LevelLink::current) LevelLink::current->ShowRate();
 }
 
 void Movement::OnTriggerEnter(engine::Collider& other) {
@@ -103,7 +100,7 @@ void Movement::Recruit(engine::GameObject& group) {
     group.transform()->SetParent(transform(), true);
     AttachedBody* body = group.GetComponent<AttachedBody>();
     if (body) body->ChangeMaterails();
-    if (LevelDetail::instance) LevelDetail::instance->Vibrate();
+    if (LevelLink::current) LevelLink::current->Vibrate();
     if (SoundManager::instance) SoundManager::instance->PlayConnect();
     if (body && !body->isAdd) {
         for (const auto& figure : body->underMePPl) listAddPlayer.push_back(figure);
@@ -113,7 +110,7 @@ void Movement::Recruit(engine::GameObject& group) {
 }
 
 void Movement::PickCoin(engine::GameObject& coin) {
-    if (LevelDetail::instance) LevelDetail::instance->CollectCoins(1);
+    if (LevelLink::current) LevelLink::current->CollectCoins(1);
     if (engine::GameObject* effectTemplate = parCoin.get()) {
         if (engine::GameObject* effect = GameCommon::PoolManager::Spawn(effectTemplate)) {
             effect->transform()->SetLocalScale(engine::Vector3(1.0f));
@@ -139,7 +136,7 @@ void Movement::LoseRun() {
     RemoveLeader();
     Show(retryUi, true);
     Show(inGameUi, false);
-    if (LevelDetail::instance) LevelDetail::instance->DelayShowRetry();
+    if (LevelLink::current) LevelLink::current->DelayShowRetry();
     if (TimePlay::instance && TimePlay::instance->time == kRatePromptPlay) {
         Invoke("ShowRateLose", kRatePromptDelay, [this] { ShowRateLose(); });
     }

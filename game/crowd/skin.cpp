@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
-#include "game/level/game_data.h"
-#include "game/level/level_detail.h"
+#include "game/crowd/level_link.h"
+#include "game/store/game_data.h"
 
 void Skin::Start() {
     if (mainPlayer && GameData::instance) SetSkin(GameData::instance->GetSkin());
@@ -21,5 +22,5 @@ void Skin::SetSkin(int id) {
             engine::Log::Warning("[Skin] No skin " + std::to_string(id) + " on " + gameObject()->name);
         }
     }
-    if (LevelDetail::instance) LevelDetail::instance->SetParticle();
+    if (LevelLink::current) LevelLink::current->SetParticle();
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/crowd/movement.h"
-#include "game/level/game_data.h"
+#include "game/store/game_data.h"
 #include "services/tracking/game_tracking.h"
 
 namespace {
@@ -37,6 +37,7 @@ GameData* Data() { return GameData::instance.get(); }
 
 void LevelDetail::Awake() {
     instance = this;
+    current = this;
     SetCanvasShown(panelDaily, false);
 }
 
@@ -74,6 +75,7 @@ void LevelDetail::Start() {
 void LevelDetail::OnDestroy() {
     engine::Tween::Kill(*gameObject());
     if (instance.get() == this) instance.reset();
+    if (current.get() == this) current.reset();
 }
 
 void LevelDetail::SetLevelLabel() {
@@ -184,6 +186,21 @@ void LevelDetail::AddCoins(int totalcoinValue) {
 }
 
 void LevelDetail::CollectCoins(int totalcoinValue) { AddCoins(totalcoinValue); }
+
+bool LevelDetail::PanelOpen() const {
+    const auto shown = [](const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); };
+    if (shown(shopUI) || shown(levelUI) || shown(moreAppUI)) return true;
+    // The daily-reward panel is shown and hidden through its canvas.
+    auto* canvas = panelDaily ? panelDaily->GetComponent<engine::Canvas>() : nullptr;
+    return canvas && canvas->isActiveAndEnabled();
+}
+
+void LevelDetail::ShowLevelTitle() {
+    SetShown(objLevel, true);
+    SetShown(nameGame, false);
+}
+
+void LevelDetail::ShowRate() { SetShown(rateUI, true); }
 
 void LevelDetail::DelayShowRetry() {
     SetShown(btnRetry, false);

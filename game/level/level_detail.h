@@ -9,7 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/serialize/asset_handle.h"
-#include "game/level/time_play.h"
+#include "game/crowd/level_link.h"
+#include "game/store/time_play.h"
 
 namespace engine {
 class Button;
@@ -24,17 +25,13 @@ class Defender;
 // `instance`. Holds the scene's panels, labels and points, takes the level's
 // parameters from the map loader and serves the interface actions that open
 // and close panels, refresh labels and restart the level.
-class LevelDetail : public engine::Component {
+class LevelDetail : public LevelLink {
 public:
     static inline engine::Ref<LevelDetail> instance;
 
     // When set, opening a panel or leaving a level never shows an interstitial,
     // and the level list shows every level unlocked.
     bool noADS = false;
-    bool bonusLevel = false;
-    int idLV = 0;
-    int healDef = 0;
-    int numEnemy = 0;
     int bonusCoin = 300;
     engine::Ref<engine::GameObject> defTemplate;
     engine::Ref<engine::GameObject> posMove;
@@ -43,8 +40,6 @@ public:
     engine::Ref<engine::Transform> combatTransform;
     engine::Ref<Movement> Player;
     engine::Ref<engine::GameObject> tower;
-    // The castle phase has begun: the leader ignores play, stop and steering from then on.
-    bool isSpawnDeffender = false;
     engine::Ref<RandomPosition> posRandom;
     engine::Ref<RandomPosition> posRandomEnemy;
     engine::Ref<engine::GameObject> enemyTemp;
@@ -96,10 +91,8 @@ public:
 
     // Writes the stored coin balance into the four coin labels.
     void SetCoin();
-    // Tints the particle material with the chosen skin's texture.
-    void SetParticle();
-    // One vibration (and the log line "vibrate") when vibration is switched on.
-    void Vibrate();
+    void SetParticle() override;
+    void Vibrate() override;
     void ShowNoti(const std::string& text);
     // Settings panel; opening freezes the game, closing unfreezes it.
     void PauseGame(bool pause);
@@ -110,11 +103,12 @@ public:
 
     // Shows the key icons up to the stored key count.
     void ShowKey();
-    // Coins paid out (victory, video) and coins picked up on the track.
-    void AddCoins(int totalcoinValue);
-    void CollectCoins(int totalcoinValue);
-    // Hides the retry button and brings it back one second later (unscaled).
-    void DelayShowRetry();
+    void AddCoins(int totalcoinValue) override;
+    void CollectCoins(int totalcoinValue) override;
+    void DelayShowRetry() override;
+    bool PanelOpen() const override;
+    void ShowLevelTitle() override;
+    void ShowRate() override;
 
     // The daily-reward button: opens the calendar panel.
     void OnClickDailyReward();

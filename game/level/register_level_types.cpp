@@ -7,13 +7,11 @@
 #include "game/battle/random_position.h"
 #include "game/crowd/movement.h"
 #include "game/level/follow.h"
-#include "game/level/game_data.h"
 #include "game/level/hide_panel.h"
 #include "game/level/level_detail.h"
 #include "game/level/progress_line.h"
 #include "game/level/start_scene.h"
 #include "game/level/time_check.h"
-#include "game/level/time_play.h"
 
 namespace {
 
@@ -92,15 +90,6 @@ void RegisterLevelDetail(engine::TypeRegistry& registry) {
 }
 
 void RegisterPresentation(engine::TypeRegistry& registry) {
-    registry.Register<TimePlay>("TimePlay")
-        .Field("time", &TimePlay::time)
-        .Field("isClickLevel", &TimePlay::isClickLevel)
-        .Field("timeClickSetting", &TimePlay::timeClickSetting)
-        .Field("timeClickShop", &TimePlay::timeClickShop)
-        .Field("timeClickLevel", &TimePlay::timeClickLevel)
-        .Field("timeClickMoreApp", &TimePlay::timeClickMoreApp)
-        .Field("showAds", &TimePlay::showAds)
-        .Method("ShowAdsOpen", &TimePlay::ShowAdsOpen);
     registry.Register<Follow>("Follow")
         .Field("lookAt", &Follow::lookAt)
         .Field("moveVector", &Follow::moveVector)
@@ -124,26 +113,4 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<StartScene>("StartScene");
     RegisterLevelDetail(registry);
     RegisterPresentation(registry);
-    // The keys are fixed at construction, so GameData has no editor fields;
-    // Reset and the setters can be wired to controls and scripts.
-    registry.Register<GameData>("GameData")
-        .Method("Reset", &GameData::Reset)
-        .Method("SetCoin", &GameData::SetCoin)
-        .Method("SetDamage", &GameData::SetDamage)
-        .Method("SetHeal", &GameData::SetHeal)
-        .Method("SetLevel", &GameData::SetLevel)
-        .Method("SetLevelChoose", &GameData::SetLevelChoose)
-        .Method("SetLevelDamage", &GameData::SetLevelDamage)
-        .Method("SetLevelHeal", &GameData::SetLevelHeal)
-        .Method("SetLevelCoin", &GameData::SetLevelCoin)
-        .Method("SetPriceDamage", &GameData::SetPriceDamage)
-        .Method("SetPriceCoin", &GameData::SetPriceCoin)
-        .Method("SetPriceHeal", &GameData::SetPriceHeal)
-        .Method("SetSound", &GameData::SetSound)
-        .Method("SetMusic", &GameData::SetMusic)
-        .Method("SetSkin", &GameData::SetSkin)
-        .Method("SetVibrate", &GameData::SetVibrate)
-        .Method("SetTimeReward", &GameData::SetTimeReward)
-        .Method("SetTimePlay", &GameData::SetTimePlay)
-        .Method("SetKey", &GameData::SetKey);
 }

@@ -5,6 +5,5 @@
 // The boot scene's only behaviour: hands over to the level scene.
 class StartScene : public engine::Component {
 public:
-    static constexpr int kLevelSceneIndex = 1;
     void Start() override;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/varnok/headless_runner.h"
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/core/time.h"
 #include "tests/support/test_world.h"
 
@@ -13,7 +13,7 @@ TEST_F(HeadlessRunnerTest, BootsIntoTheLevelSceneAndRunsFixedFrames) {
     varnok::RegisterScenes(world);
     varnok::HeadlessRunner runner(world);
     EXPECT_EQ(runner.Run(2.0), 120);
-    EXPECT_EQ(world.activeSceneIndex(), varnok::kLevelSceneIndex);
+    EXPECT_EQ(world.activeSceneIndex(), kLevelSceneIndex);
     EXPECT_EQ(world.sceneLoadCount(), 2);
     EXPECT_NEAR(Time::time, 2.0f, 1e-4f);
     EXPECT_TRUE(Logged(LogKind::Info, "Loaded scene 0 \"boot\""));

@@ -10,7 +10,7 @@
 
 #include "app/varnok/game_script_host.h"
 #include "app/varnok/headless_runner.h"
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "app/varnok/script.h"
 #include "app/varnok/script_player.h"
 #include "tests/support/test_world.h"

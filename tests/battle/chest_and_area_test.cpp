@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/core/world.h"
 #include "game/content/load_map.h"
 #include "tests/support/test_world.h"

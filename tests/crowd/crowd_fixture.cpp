@@ -1,6 +1,6 @@
 #include "tests/crowd/crowd_fixture.h"
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/serialize/data_system.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "common/pool_manager.h"
 #include "engine/core/world.h"
 #include "engine/device/application.h"

@@ -1,4 +1,4 @@
-#include "game/level/game_data.h"
+#include "game/store/game_data.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "common/pool_manager.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "game/crowd/movement.h"
-#include "game/level/game_data.h"
+#include "game/store/game_data.h"
 #include "game/level/level_detail.h"
 #include "game/level/start_scene.h"
 #include "tests/support/test_world.h"

@@ -11,7 +11,7 @@
 
 #include "app/varnok/game_script_host.h"
 #include "app/varnok/headless_runner.h"
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "app/varnok/script.h"
 #include "app/varnok/script_player.h"
 #include "engine/prefs/player_prefs.h"

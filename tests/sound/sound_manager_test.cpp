@@ -18,8 +18,8 @@
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
 #include "engine/ui/register_ui_types.h"
-#include "game/level/game_data.h"
-#include "game/level/register_level_types.h"
+#include "game/store/game_data.h"
+#include "game/store/register_store_types.h"
 #include "ui/register_ui_game_types.h"
 #include "tests/support/test_world.h"
 
@@ -245,7 +245,7 @@ TEST_F(SoundManagerTest, ASceneFileWiresTheSourcesSwitchesAndClipsByName) {
     auto registry = std::make_shared<engine::TypeRegistry>();
     engine::RegisterAudioTypes(*registry);
     engine::RegisterUiTypes(*registry);
-    RegisterLevelTypes(*registry);
+    RegisterStoreTypes(*registry);
     RegisterUiGameTypes(*registry);
     engine::InstallData(world, registry, engine::ResolveDataDir(""));
     const auto face = [](const char* name, bool active) {

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <optional>
 
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 #include "engine/core/world.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/json_file.h"

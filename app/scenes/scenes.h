@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "game/store/scene_index.h"
+
 namespace engine {
 class World;
 }
 
 namespace varnok {
-
-inline constexpr int kBootSceneIndex = 0;
-inline constexpr int kLevelSceneIndex = 1;
 
 // Makes the world load its scenes, templates and data assets from the data
 // folder (see engine::ResolveDataDir), with the boot scene and the level

@@ -1,8 +1,8 @@
-#include "game/level/game_data.h"
+#include "game/store/game_data.h"
 
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/level/start_scene.h"
+#include "game/store/scene_index.h"
 
 using engine::PlayerPrefs;
 
@@ -45,7 +45,7 @@ void GameData::_FirstTime() {
 
 void GameData::Reset() {
     PlayerPrefs::DeleteAll();
-    engine::SceneManager::LoadScene(StartScene::kLevelSceneIndex);
+    engine::SceneManager::LoadScene(kLevelSceneIndex);
 }
 
 int GameData::GetCoin() const { return PlayerPrefs::GetInt(Coin); }

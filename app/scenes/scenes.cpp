@@ -1,4 +1,4 @@
-#include "app/varnok/scenes.h"
+#include "app/scenes/scenes.h"
 
 #include <memory>
 
@@ -15,6 +15,7 @@
 #include "game/content/register_content_types.h"
 #include "game/crowd/register_crowd_types.h"
 #include "game/level/register_level_types.h"
+#include "game/store/register_store_types.h"
 #include "services/tracking/register_tracking_types.h"
 #include "ui/register_ui_game_types.h"
 
@@ -28,6 +29,7 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     engine::RegisterPhysicsTypes(*registry);
     engine::RegisterRenderTypes(*registry);
     engine::RegisterUiTypes(*registry);
+    RegisterStoreTypes(*registry);
     RegisterLevelTypes(*registry);
     RegisterUiGameTypes(*registry);
     RegisterTrackingTypes(*registry);
