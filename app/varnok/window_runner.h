@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/varnok/options.h"
+#include "engine/platform/event_pump.h"
 
 namespace engine {
 class World;
@@ -12,13 +13,13 @@ namespace varnok {
 
 class ScriptPlayer;
 
-// Runs the game in a resizable window at the display's pace: SDL events
-// become input (a mouse drag stands in for one finger) and lifecycle
-// notifications, and every frame is drawn. A scripted run steps fixed 1/60 s
+// Runs the game in a resizable window at the display's pace: the engine's
+// event pump turns the platform's events into input (a mouse drag stands in
+// for one finger) and lifecycle notifications, and every frame is drawn. A scripted run steps fixed 1/60 s
 // frames and takes no pointer input, so it plays exactly as it does headless.
 class WindowRunner {
 public:
-    WindowRunner(engine::World& world, const Options& options) : world_(world), options_(options) {}
+    WindowRunner(engine::World& world, const Options& options) : world_(world), options_(options), pump_(world) {}
     // False when no window could be opened.
     bool Open();
     // Boots scene 0 and runs until the window closes, the app quits or
@@ -26,10 +27,9 @@ public:
     long Run(std::optional<double> seconds, ScriptPlayer* script = nullptr);
 
 private:
-    void Pump(bool pointerInput);
-
     engine::World& world_;
     const Options& options_;
+    engine::EventPump pump_;
 };
 
 }  // namespace varnok

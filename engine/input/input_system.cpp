@@ -38,9 +38,15 @@ void InputSystem::SetScreenSize(int width, int height) {
     nextHeight_ = height;
 }
 
+void InputSystem::InjectText(const std::string& utf8) { nextTyped_.push_back({false, Key::Return, utf8}); }
+
+void InputSystem::InjectKey(Key key) { nextTyped_.push_back({true, key, {}}); }
+
 void InputSystem::BeginFrame() {
     width_ = nextWidth_;
     height_ = nextHeight_;
+    typed_.clear();
+    typed_.swap(nextTyped_);
     touches_.NextFrame();
     mouse_.NextFrame();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/world_system.h"
@@ -9,6 +10,16 @@
 namespace engine {
 
 class World;
+
+// The editing keys a text field understands.
+enum class Key { Backspace, Return, Escape };
+
+// One key press or one piece of typed text (UTF-8), in the order they came.
+struct TypedInput {
+    bool isKey = false;
+    Key key = Key::Return;
+    std::string text;
+};
 
 // The one way input gets into the game: the window runner, the script
 // player and tests all inject here, at any time between frames; the start
@@ -31,11 +42,19 @@ public:
     // held the mouse also drives finger kMouseFingerId.
     void InjectMouse(Vector2 position, int buttons);
     void SetScreenSize(int width, int height);
+    // Typed text and editing keys; the frame after they come in reports them in typed().
+    void InjectText(const std::string& utf8);
+    void InjectKey(Key key);
+    // Whether a control is taking typed text, so the platform should deliver
+    // it (and show an on-screen keyboard where there is one).
+    void SetTextEntry(bool on) { textEntry_ = on; }
+    bool textEntry() const { return textEntry_; }
 
     void BeginFrame() override;
 
     const std::vector<Touch>& touches() const { return touches_.touches(); }
     const MouseTracker& mouse() const { return mouse_; }
+    const std::vector<TypedInput>& typed() const { return typed_; }
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
 
@@ -48,6 +67,9 @@ private:
     int height_ = kDefaultScreenHeight;
     int nextWidth_ = kDefaultScreenWidth;
     int nextHeight_ = kDefaultScreenHeight;
+    std::vector<TypedInput> typed_;
+    std::vector<TypedInput> nextTyped_;
+    bool textEntry_ = false;
 };
 
 }  // namespace engine

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-// A one-line text entry. A tap focuses it (and starts the platform's text
-// input); typed text arrives through the event system, from SDL on the
-// desktop or injected by tests. Return or a tap elsewhere ends the edit.
+// A one-line text entry. A tap focuses it (and asks the platform for text
+// input); typed text and keys come through the input system, from the event
+// pump on the desktop or injected by tests. Return or a tap elsewhere ends the edit.
 // `textComponent` shows the text with a blinking caret while focused;
 // `placeholder` shows while the text is empty.
 class InputField final : public Selectable, public LayoutController {

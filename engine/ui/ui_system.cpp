@@ -1,7 +1,5 @@
 #include "engine/ui/ui_system.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -42,27 +40,9 @@ bool IsSelfOrBelow(const GameObject* object, const GameObject* ancestor) {
 UiSystem::UiSystem(World& world) : world_(world) {
     // Touches must be read before this system looks at them each frame.
     world_.GetSystem<InputSystem>();
-    SDL_AddEventWatch(&UiSystem::WatchSdlEvent, this);
 }
 
-UiSystem::~UiSystem() { SDL_DelEventWatch(&UiSystem::WatchSdlEvent, this); }
-
-int UiSystem::WatchSdlEvent(void* self, SDL_Event* event) {
-    auto* system = static_cast<UiSystem*>(self);
-    if (!system->focused_) return 0;
-    if (event->type == SDL_TEXTINPUT) {
-        system->InjectText(event->text.text);
-    } else if (event->type == SDL_KEYDOWN) {
-        switch (event->key.keysym.sym) {
-            case SDLK_BACKSPACE: system->InjectKey(UiKey::Backspace); break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER: system->InjectKey(UiKey::Return); break;
-            case SDLK_ESCAPE: system->InjectKey(UiKey::Escape); break;
-            default: break;
-        }
-    }
-    return 0;
-}
+UiSystem::~UiSystem() = default;
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) == canvases_.end()) {
@@ -217,19 +197,13 @@ void UiSystem::Release(Pointer& pointer, Vector2 position, bool click) {
     }
 }
 
-void UiSystem::InjectText(const std::string& utf8) { textEvents_.push_back({false, UiKey::Return, utf8}); }
-
-void UiSystem::InjectKey(UiKey key) { textEvents_.push_back({true, key, {}}); }
-
 void UiSystem::ApplyTextEvents() {
-    std::vector<TextEvent> events;
-    events.swap(textEvents_);
-    for (const TextEvent& event : events) {
+    for (const TypedInput& event : world_.GetSystem<InputSystem>().typed()) {
         InputField* field = focused_.get();
         if (!field) return;
         if (!event.isKey) {
             field->Insert(event.text);
-        } else if (event.key == UiKey::Backspace) {
+        } else if (event.key == Key::Backspace) {
             field->Backspace();
         } else {
             SetFocus(nullptr);
@@ -246,12 +220,7 @@ void UiSystem::SetFocus(InputField* field) {
         previous->onEndEdit.Invoke(previous->text);
     }
     if (field) field->focused_ = true;
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    if (field) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
+    world_.GetSystem<InputSystem>().SetTextEntry(field != nullptr);
 }
 
 }  // namespace engine

@@ -10,8 +10,6 @@
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_layout.h"
 
-union SDL_Event;
-
 namespace engine {
 
 class Canvas;
@@ -19,8 +17,6 @@ class Component;
 class GameObject;
 class InputField;
 class World;
-
-enum class UiKey { Backspace, Return, Escape };
 
 // The interface's share of a frame. At the start of every frame, right
 // after the input system has read the frame's touches (it is created
@@ -52,10 +48,8 @@ public:
     // the bottom-left corner), as of the latest layout; null when none.
     GameObject* RaycastAt(Vector2 screen) const;
 
-    // Typed text and editing keys for the focused input field, applied at
-    // the start of the next frame (desktop SDL text events arrive here too).
-    void InjectText(const std::string& utf8);
-    void InjectKey(UiKey key);
+    // The focused input field takes the frame's typed text and editing keys
+    // from the input system.
     InputField* focusedField() const { return focused_.get(); }
     void SetFocus(InputField* field);
 
@@ -70,19 +64,12 @@ private:
         bool dragging = false;
         bool dragRefused = false;
     };
-    struct TextEvent {
-        bool isKey = false;
-        UiKey key = UiKey::Return;
-        std::string text;
-    };
-
     std::vector<Canvas*> SortedCanvases();
     void HandlePointers();
     void Press(int id, Vector2 position);
     void Move(Pointer& pointer, Vector2 position);
     void Release(Pointer& pointer, Vector2 position, bool click);
     void ApplyTextEvents();
-    static int WatchSdlEvent(void* self, SDL_Event* event);
 
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
@@ -90,7 +77,6 @@ private:
     UiDrawList drawList_;
     std::unordered_map<int, Pointer> pointers_;
     Ref<InputField> focused_;
-    std::vector<TextEvent> textEvents_;
 };
 
 }  // namespace engine

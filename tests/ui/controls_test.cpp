@@ -61,18 +61,18 @@ TEST_F(UiTest, AnInputFieldTakesTypedTextWhileFocused) {
     int other = 0;
     Button* elsewhere = MakeButton("Elsewhere", canvas->transform(), {0, -400}, {300, 150}, &other);
 
-    ui().InjectText("ignored");
+    input().InjectText("ignored");
     Step();
     EXPECT_EQ(field->text, "");
     Tap(CenterOf(*field));
     EXPECT_TRUE(field->isFocused());
-    ui().InjectText("Zoë");
-    ui().InjectText("abc");  // only two more fit the limit of five
+    input().InjectText("Zoë");
+    input().InjectText("abc");  // only two more fit the limit of five
     Step();
     EXPECT_EQ(field->text, "Zoëab");
-    ui().InjectKey(UiKey::Backspace);
-    ui().InjectKey(UiKey::Backspace);
-    ui().InjectKey(UiKey::Backspace);  // takes the whole two-byte ë
+    input().InjectKey(Key::Backspace);
+    input().InjectKey(Key::Backspace);
+    input().InjectKey(Key::Backspace);  // takes the whole two-byte ë
     Step();
     EXPECT_EQ(field->text, "Zo");
     // What is drawn shows the text (with the caret while focused), not the hint.
@@ -80,7 +80,7 @@ TEST_F(UiTest, AnInputFieldTakesTypedTextWhileFocused) {
     EXPECT_EQ(shown->text.substr(0, 2), "Zo");
     EXPECT_FALSE(hint->enabled());
 
-    ui().InjectKey(UiKey::Return);
+    input().InjectKey(Key::Return);
     Step();
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, "Zo");
@@ -89,7 +89,7 @@ TEST_F(UiTest, AnInputFieldTakesTypedTextWhileFocused) {
 
     // A tap elsewhere also ends the edit, and that tap still clicks.
     Tap(CenterOf(*field));
-    ui().InjectText("!");
+    input().InjectText("!");
     Step();
     Tap(CenterOf(*elsewhere));
     EXPECT_FALSE(field->isFocused());
