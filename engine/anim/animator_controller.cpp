@@ -1,19 +1,40 @@
 #include "engine/anim/animator_controller.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <map>
-#include <sstream>
 
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
+#include "engine/serialize/data_file.h"
 
 namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = Json;
+
+// A number that fits a float.
+bool FloatOf(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// A whole number that fits an int.
+bool IntOf(const json& j, int& out) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    } else {
+        const auto v = j.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    }
+    out = static_cast<int>(j.get<std::int64_t>());
+    return true;
+}
 
 // Reads one controller file; the first fault stops it with its path.
 class ControllerReader {
@@ -36,11 +57,12 @@ public:
                         [&](const json& t, const std::string& at) { return ReadTransition(t, at); });
     }
 
-    std::string error;
+    LoadError error;
 
 private:
     bool Fail(const std::string& path, const std::string& expected) {
-        error = "at " + (path.empty() ? std::string("/") : path) + ": expected " + expected;
+        error.path = path.empty() ? std::string("/") : path;
+        error.expected = expected;
         return false;
     }
 
@@ -80,10 +102,9 @@ private:
             const json& d = p["default"];
             if (d.is_boolean() && param.type == AnimatorParameterType::Bool) {
                 param.defaultValue = d.get<bool>() ? 1 : 0;
-            } else if (d.is_number_integer() && param.type == AnimatorParameterType::Int) {
-                param.defaultValue = d.get<int>();
+            } else if (param.type == AnimatorParameterType::Int && IntOf(d, param.defaultValue)) {
             } else {
-                return Fail(at + "/default", param.type == AnimatorParameterType::Int ? "a whole number" : "true or false");
+                return Fail(at + "/default", param.type == AnimatorParameterType::Int ? "a whole number that fits an int" : "true or false");
             }
         }
         out_.parameters.push_back(param);
@@ -99,8 +120,7 @@ private:
         if (!ReadString(s, "pose", at, state.pose, false)) return false;
         if (state.clip.empty()) state.clip = state.name;
         if (s.contains("length")) {
-            if (!s["length"].is_number() || s["length"].get<float>() <= 0.0f) return Fail(at + "/length", "seconds > 0");
-            state.length = s["length"].get<float>();
+            if (!FloatOf(s["length"], state.length) || state.length <= 0.0f) return Fail(at + "/length", "seconds > 0");
         }
         if (s.contains("loop")) {
             if (!s["loop"].is_boolean()) return Fail(at + "/loop", "true or false");
@@ -109,11 +129,9 @@ private:
         const bool ok = ReadList(s, "events", at, [&](const json& e, const std::string& eat) {
             if (!e.is_object()) return Fail(eat, "an object");
             AnimationEventSpec event;
-            if (!e.contains("time") || !e["time"].is_number() || e["time"].get<float>() < 0.0f ||
-                e["time"].get<float>() > 1.0f) {
+            if (!e.contains("time") || !FloatOf(e["time"], event.time) || event.time < 0.0f || event.time > 1.0f) {
                 return Fail(eat + "/time", "a normalised time from 0 to 1");
             }
-            event.time = e["time"].get<float>();
             if (!ReadString(e, "method", eat, event.method)) return false;
             state.events.push_back(event);
             return true;
@@ -162,8 +180,7 @@ private:
         }
         condition.mode = it->second;
         if (type == AnimatorParameterType::Int) {
-            if (!c.contains("value") || !c["value"].is_number_integer()) return Fail(at + "/value", "a whole number");
-            condition.value = c["value"].get<int>();
+            if (!c.contains("value") || !IntOf(c["value"], condition.value)) return Fail(at + "/value", "a whole number that fits an int");
         }
         transition.conditions.push_back(condition);
         return true;
@@ -175,8 +192,9 @@ private:
         if (!ReadStateRef(t, "from", at, transition.from, true)) return false;
         if (!ReadStateRef(t, "to", at, transition.to, false)) return false;
         if (t.contains("exitTime")) {
-            if (!t["exitTime"].is_number() || t["exitTime"].get<float>() < 0.0f) return Fail(at + "/exitTime", "a normalised time >= 0");
-            transition.exitTime = t["exitTime"].get<float>();
+            float exitTime = 0.0f;
+            if (!FloatOf(t["exitTime"], exitTime) || exitTime < 0.0f) return Fail(at + "/exitTime", "a normalised time >= 0");
+            transition.exitTime = exitTime;
         }
         const bool ok = ReadList(t, "conditions", at,
                                  [&](const json& c, const std::string& cat) { return ReadCondition(c, cat, transition); });
@@ -210,15 +228,17 @@ int AnimatorController::FindState(const std::string& state) const {
 namespace {
 
 std::shared_ptr<AnimatorController> ParseController(const std::string& text, const std::string& fileName) {
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("Animator controller " + fileName + ": at /: expected JSON");
+    LoadError why{fileName, "/", ""};
+    const std::optional<json> j = ParseDataJson(text, why);
+    if (!j) {
+        Log::Error(why.Line());
         return nullptr;
     }
     auto controller = std::make_shared<AnimatorController>();
     ControllerReader reader(*controller);
-    if (!reader.Read(j)) {
-        Log::Error("Animator controller " + fileName + ": " + reader.error);
+    reader.error.file = fileName;
+    if (!reader.Read(*j)) {
+        Log::Error(reader.error.Line());
         return nullptr;
     }
     return controller;
@@ -237,14 +257,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     const std::string path = DataFolder::Join("animations/" + name + ".json");
     auto it = cache.find(path);
     if (it != cache.end()) return it->second;
-    std::ifstream file(path);
     std::shared_ptr<AnimatorController> controller;
-    if (!file) {
-        Log::Error("Animator controller " + path + " not found");
+    LoadError why;
+    if (const std::optional<std::string> text = ReadDataFile(path, why)) {
+        controller = ParseController(*text, path);
     } else {
-        std::stringstream text;
-        text << file.rdbuf();
-        controller = ParseController(text.str(), path);
+        Log::Error(why.Line());
     }
     if (controller) controller->name = name;
     cache[path] = controller;

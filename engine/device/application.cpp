@@ -4,12 +4,11 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/device/web_address.h"
 #include "engine/core/data_folder.h"
+#include "engine/serialize/data_file.h"
 
 namespace engine {
 
@@ -41,16 +40,18 @@ fs::path SettingsFile() { return fs::path(DataFolder::Path()) / "settings" / "ap
 // The string under `key` in the settings file, or nothing (with one log line).
 std::optional<std::string> ReadSetting(const std::string& key) {
     const fs::path file = SettingsFile();
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
         Log::Warning("Application settings not found: " + file.string());
         return std::nullopt;
     }
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        Log::Error(file.string() + ": expected a JSON object");
+    LoadError why;
+    const std::optional<Json> read = ReadDataJson(file, why);
+    if (!read || !read->is_object()) {
+        Log::Error(read ? file.string() + ": expected a JSON object" : why.Line());
         return std::nullopt;
     }
+    const Json& settings = *read;
     const auto it = settings.find(key);
     if (it == settings.end() || !it->is_string()) {
         Log::Error(file.string() + ": \"" + key + "\" must be a string");

@@ -33,7 +33,8 @@ public:
     std::shared_ptr<T> Get(const std::string& name) {
         if (name.empty()) return nullptr;
         if (auto found = Find(name)) return found;
-        if (loader_) {
+        // A name that failed once is not read again: a broken file is reported once.
+        if (loader_ && !reported_.contains(name)) {
             if (auto loaded = loader_(name)) {
                 Register(name, loaded);
                 return loaded;

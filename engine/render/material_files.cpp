@@ -1,51 +1,66 @@
 #include "engine/render/material_files.h"
 
-#include <fstream>
-
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
-#include "engine/serialize/json.h"
+#include "engine/serialize/codec.h"
+#include "engine/serialize/data_file.h"
+#include "engine/serialize/data_system.h"
+#include "engine/serialize/read_context.h"
+#include "engine/serialize/type_registry.h"
 
 namespace engine {
 
 namespace {
 
-bool ReadColor(const Json& j, Color& out) {
-    if (!j.is_array() || j.size() != 4) return false;
-    for (const Json& v : j) {
-        if (!v.is_number()) return false;
+// Fills `material` from the file's keys; false after ctx.Fail.
+bool ReadMaterial(const Json& j, Material& material, ReadContext& ctx) {
+    if (!j.is_object()) return ctx.Fail("a material {\"shader\": ..., \"color\": [r, g, b, a]}, not " + DescribeJsonType(j));
+    for (const auto& [key, value] : j.items()) {
+        auto step = ctx.At(key);
+        if (key == "shader") {
+            std::string shader;
+            if (!codec_detail::ReadString(value, shader, ctx)) return false;
+            if (shader == "Lit") {
+                material.shader = MaterialShader::Lit;
+            } else if (shader == "Unlit") {
+                material.shader = MaterialShader::Unlit;
+            } else if (shader == "Sky") {
+                material.shader = MaterialShader::Sky;
+            } else {
+                return ctx.Fail("\"Lit\", \"Unlit\" or \"Sky\"");
+            }
+        } else if (key == "color" || key == "horizonColor") {
+            if (!Codec<Color>::Read(value, key == "color" ? material.color : material.horizonColor, ctx)) return false;
+        } else if (key == "texture") {
+            std::string texture;
+            if (!codec_detail::ReadString(value, texture, ctx)) return false;
+            material.mainTexture = Textures::Get(texture);
+        } else {
+            return ctx.Fail("one of \"shader\", \"color\", \"horizonColor\", \"texture\"");
+        }
     }
-    out = Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
     return true;
 }
 
 std::shared_ptr<Material> LoadMaterialFile(const std::string& name) {
+    if (!IsResourceName(name)) return nullptr;
     const std::string file = DataFolder::Join("materials/" + name + ".json");
-    std::ifstream in(file);
-    if (!in) return nullptr;
-    const Json j = Json::parse(in, nullptr, false);
-    if (!j.is_object()) {
-        Log::Error("Can't load material " + file + ": not a JSON object");
+    // A name without a file is a material made in code, not a broken file.
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return nullptr;
+    LoadError why;
+    std::optional<Json> document = ReadDataJson(file, why);
+    if (!document) {
+        Log::Error(why.Line());
         return nullptr;
     }
+    static const TypeRegistry noTypes;
+    ReadContext ctx(file, noTypes, nullptr);
     auto material = std::make_shared<Material>(name);
-    const std::string shader = j.value("shader", std::string("Lit"));
-    if (shader == "Unlit") {
-        material->shader = MaterialShader::Unlit;
-    } else if (shader == "Sky") {
-        material->shader = MaterialShader::Sky;
-    } else if (shader != "Lit") {
-        Log::Warning("Material " + file + ": unknown shader \"" + shader + "\", drawn lit");
-    }
-    if (j.contains("color") && !ReadColor(j["color"], material->color)) {
-        Log::Warning("Material " + file + ": \"color\" is not [r, g, b, a]");
-    }
-    if (j.contains("horizonColor") && !ReadColor(j["horizonColor"], material->horizonColor)) {
-        Log::Warning("Material " + file + ": \"horizonColor\" is not [r, g, b, a]");
-    }
-    if (j.contains("texture") && j["texture"].is_string()) {
-        material->mainTexture = Textures::Get(j["texture"].get<std::string>());
+    if (!ReadMaterial(*document, *material, ctx)) {
+        Log::Error(ctx.error()->Line());
+        return nullptr;
     }
     return material;
 }

@@ -208,8 +208,8 @@ struct Codec<Ref<T>> {
         if (!codec_detail::ReadReferenceForm(j, ctx, form)) return false;
         if (form.kind == codec_detail::ReferenceForm::None) return true;
         if (form.kind == codec_detail::ReferenceForm::Template) {
-            GameObject* found = ctx.FindTemplate(form.name);
-            return found && Bind(*found, form.name, form.component, out, ctx);
+            GameObject* found = ctx.FindFieldTemplate(form.name);
+            return found ? Bind(*found, form.name, form.component, out, ctx) : true;
         }
         ctx.DeferReference(form.name, [&out, form](GameObject& target, ReadContext& c) {
             return Bind(target, form.name, form.component, out, c);

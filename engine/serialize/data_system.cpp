@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/core/world.h"
 #include "engine/serialize/json_file.h"
 #include "engine/serialize/object_builder.h"
@@ -15,6 +16,15 @@ std::string Chain(const std::vector<std::string>& loading, const std::string& ag
     std::string out;
     for (const std::string& name : loading) out += name + " -> ";
     return out + again;
+}
+
+// How a log line names a scene entry: its name, else its template, else its place.
+std::string EntryName(const Json& entry, std::size_t index) {
+    for (const char* key : {"name", "template"}) {
+        const auto found = entry.is_object() ? entry.find(key) : entry.end();
+        if (found != entry.end() && found->is_string()) return "\"" + Excerpt(found->get_ref<const std::string&>()) + "\"";
+    }
+    return "object " + std::to_string(index);
 }
 
 }  // namespace
@@ -217,9 +227,20 @@ bool DataSystem::BuildSceneJson(const Json& document, const std::string& file) {
     }
     for (auto it = document.begin(); ok && it != document.end(); ++it) {
         auto step = ctx.At(it.key());
-        ok = it.key() == "objects" ? builder.AddEntries(it.value()) : ctx.Fail("only \"objects\" in a scene");
+        if (it.key() != "objects") {
+            ok = ctx.Fail("only \"objects\" in a scene");
+        } else if (!it.value().is_array()) {
+            ok = ctx.Fail("a list of object entries, not " + DescribeJsonType(it.value()));
+        }
     }
-    if (ok) ok = builder.Finish();
+    if (ok && document.contains("objects")) {
+        const Json& entries = document["objects"];
+        auto step = ctx.At("objects");
+        // A broken object is left out with one line; the scene is made of the sound ones.
+        builder.AddEntriesLeavingOut(entries, [&](std::size_t i, const LoadError& why) {
+            Log::Error(why.Line() + "; the scene goes on without " + EntryName(entries[i], i));
+        });
+    }
     if (!ok) {
         Log::Error(ctx.error()->Line());
         return false;

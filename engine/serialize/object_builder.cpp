@@ -63,6 +63,37 @@ bool ObjectBuilder::AddEntries(const Json& entries) {
 
 bool ObjectBuilder::Finish() { return !ctx_.failed() && ctx_.BindReferences(); }
 
+void ObjectBuilder::AddEntriesLeavingOut(const Json& entries, const LeftOut& leftOut) {
+    GameObject* holder = holder_.get();
+    if (!holder) return;
+    Transform& roots = *holder->transform();
+    std::vector<Ref<GameObject>> rootOf(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto step = ctx_.At(i);
+        const std::size_t deferred = ctx_.deferredCount();
+        const int before = roots.childCount();
+        ctx_.SetEntry(static_cast<int>(i));
+        const bool built = AddEntry(entries[i]);
+        if (built) {
+            rootOf[i] = roots.GetChild(roots.childCount() - 1)->gameObject();
+            continue;
+        }
+        leftOut(i, *ctx_.error());
+        while (roots.childCount() > before) world_.DestroyImmediate(roots.GetChild(roots.childCount() - 1)->gameObject());
+        ctx_.DropEntry(deferred);
+    }
+    // Left-out roots go after binding, so the lookup by path never meets a destroyed one.
+    std::vector<std::size_t> unbound;
+    ctx_.BindReferencesLeavingOut([&](int entry, const LoadError& why) {
+        unbound.push_back(static_cast<std::size_t>(entry));
+        leftOut(static_cast<std::size_t>(entry), why);
+    });
+    for (std::size_t entry : unbound) {
+        if (GameObject* root = rootOf[entry].get()) world_.DestroyImmediate(root);
+    }
+    rootsByName_.clear();
+}
+
 GameObject* ObjectBuilder::FindByPath(const std::string& path) const {
     GameObject* holder = holder_.get();
     if (!holder) return nullptr;

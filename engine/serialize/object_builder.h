@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,13 @@ public:
     bool AddEntries(const Json& entries);
     // Binds the references between objects of the file; call once, after the last entry.
     bool Finish();
+
+    // A scene's entries, each on its own: an entry that cannot be built, or
+    // whose references cannot be bound, is left out whole and `leftOut` gets
+    // its index and the reason; the others are kept. Replaces AddEntries and
+    // Finish.
+    using LeftOut = std::function<void(std::size_t entry, const LoadError& why)>;
+    void AddEntriesLeavingOut(const Json& entries, const LeftOut& leftOut);
 
     // The built root as a template of its own (template files have one root).
     GameObject* TakeTemplate();

@@ -1,5 +1,9 @@
 #include "engine/serialize/read_context.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
+
 namespace engine {
 
 ReadContext::ReadContext(std::string file, const TypeRegistry& registry, ResourceResolver* resources)
@@ -22,10 +26,22 @@ bool ReadContext::Fail(std::string expected) {
     return false;
 }
 
+bool ReadContext::FailAt(std::string path, std::string expected) {
+    if (!error_) error_ = LoadError{file_, std::move(path), std::move(expected)};
+    return false;
+}
+
 GameObject* ReadContext::FindTemplate(const std::string& name) {
     std::string why = "no templates can be loaded here";
     GameObject* found = resources_ ? resources_->FindTemplate(name, why) : nullptr;
     if (!found) Fail("template \"" + name + "\" to load, but " + why);
+    return found;
+}
+
+GameObject* ReadContext::FindFieldTemplate(const std::string& name) {
+    std::string why = "no templates can be loaded here";
+    GameObject* found = resources_ ? resources_->FindTemplate(name, why) : nullptr;
+    if (!found) Log::Error("Can't load " + why + " (" + file_ + " at " + Path() + " goes on without it)");
     return found;
 }
 
@@ -41,24 +57,43 @@ void ReadContext::DeferReference(std::string objectPath, Binder bind) {
         Fail("no object reference here: data assets have no objects");
         return;
     }
-    deferred_.push_back({Path(), std::move(objectPath), std::move(bind)});
+    deferred_.push_back({Path(), std::move(objectPath), std::move(bind), entry_});
+}
+
+void ReadContext::DropEntry(std::size_t deferredCount) {
+    error_.reset();
+    if (deferred_.size() > deferredCount) deferred_.resize(deferredCount);
+}
+
+bool ReadContext::BindOne(Deferred& d) {
+    path_ = d.jsonPath == "/" ? std::string() : d.jsonPath;
+    GameObject* target = finder_(d.objectPath);
+    if (!target) return Fail("an object at \"" + d.objectPath + "\" in this file");
+    return d.bind(*target, *this);
 }
 
 bool ReadContext::BindReferences() {
     const std::string saved = path_;
     for (Deferred& d : deferred_) {
-        if (failed()) break;
-        path_ = d.jsonPath == "/" ? std::string() : d.jsonPath;
-        GameObject* target = finder_(d.objectPath);
-        if (!target) {
-            Fail("an object at \"" + d.objectPath + "\" in this file");
-            break;
-        }
-        if (!d.bind(*target, *this)) break;
+        if (failed() || !BindOne(d)) break;
     }
     deferred_.clear();
     path_ = saved;
     return !failed();
+}
+
+void ReadContext::BindReferencesLeavingOut(const std::function<void(int entry, const LoadError& error)>& leaveOut) {
+    const std::string saved = path_;
+    std::vector<int> leftOut;
+    for (Deferred& d : deferred_) {
+        if (std::find(leftOut.begin(), leftOut.end(), d.entry) != leftOut.end()) continue;
+        if (BindOne(d)) continue;
+        leftOut.push_back(d.entry);
+        leaveOut(d.entry, *error_);
+        error_.reset();
+    }
+    deferred_.clear();
+    path_ = saved;
 }
 
 std::string EscapePointerToken(std::string_view key) {

@@ -58,10 +58,15 @@ public:
     // Records what was expected at the current path (the first error wins)
     // and returns false, so readers can `return ctx.Fail(...)`.
     bool Fail(std::string expected);
+    // The same at a JSON pointer of its own (a fault the parser found).
+    bool FailAt(std::string path, std::string expected);
     bool failed() const { return error_.has_value(); }
     const std::optional<LoadError>& error() const { return error_; }
 
     GameObject* FindTemplate(const std::string& name);
+    // A template a field names: one that cannot be loaded is its own file's
+    // fault, so it is logged and the field stays empty, and this file goes on.
+    GameObject* FindFieldTemplate(const std::string& name);
     std::shared_ptr<const void> FindAsset(const TypeInfo& type, const std::string& name);
 
     // A reference to an object of this file: `bind` gets the object found at
@@ -74,12 +79,28 @@ public:
     void SetObjectFinder(ObjectFinder finder) { finder_ = std::move(finder); }
     bool BindReferences();
 
+    // For files read entry by entry (scenes), where a broken entry is left
+    // out and the rest goes on. References deferred from now on belong to
+    // `entry`.
+    void SetEntry(int entry) { entry_ = entry; }
+    // Forgets the error and the references deferred since `deferredCount`
+    // (taken with deferredCount() before the entry was read).
+    std::size_t deferredCount() const { return deferred_.size(); }
+    void DropEntry(std::size_t deferredCount);
+    // Binds like BindReferences, but a reference that cannot be bound calls
+    // `leaveOut` with its entry and the error, then the other references of
+    // that entry are skipped and binding goes on.
+    void BindReferencesLeavingOut(const std::function<void(int entry, const LoadError& error)>& leaveOut);
+
 private:
     struct Deferred {
         std::string jsonPath;
         std::string objectPath;
         Binder bind;
+        int entry = 0;
     };
+
+    bool BindOne(Deferred& d);
 
     std::string file_;
     const TypeRegistry& registry_;
@@ -88,6 +109,7 @@ private:
     std::optional<LoadError> error_;
     std::vector<Deferred> deferred_;
     ObjectFinder finder_;
+    int entry_ = 0;
 };
 
 // The JSON pointer form of one key ("~" and "/" escaped).

@@ -1,8 +1,8 @@
 #include "sdk/config/sdk_config.h"
 
-#include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/serialize/data_file.h"
 
 namespace sdk {
 
@@ -18,16 +18,17 @@ nlohmann::json& Settings() {
 void SdkConfig::Load(const std::string& file) {
     Settings() = nlohmann::json::object();
     if (file.empty()) return;
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Warning("SDK settings: cannot read " + file + "; every stand-in keeps its defaults");
+    engine::LoadError why;
+    std::optional<engine::Json> read = engine::ReadDataJson(file, why);
+    if (!read) {
+        engine::Log::Warning("SDK settings: " + why.Where() + "; every stand-in keeps its defaults");
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (!parsed.is_object()) {
+    if (!read->is_object()) {
         engine::Log::Warning("SDK settings: " + file + " is not a JSON object; every stand-in keeps its defaults");
         return;
     }
+    nlohmann::json parsed(*read);
     Settings() = std::move(parsed);
 }
 

@@ -127,23 +127,35 @@ TEST_F(AnimatorTest, BrokenControllersAreRejectedWithThePathOfTheFault) {
         const char* error;
     };
     const Case cases[] = {
-        {"{", "Animator controller c.json: at /: expected JSON"},
-        {R"({"states": []})", "Animator controller c.json: at /states: expected at least one state"},
+        {"{", "Can't load c.json at /: expected valid JSON (parse error at line 1, column 2: syntax error while parsing "
+              "object key - unexpected end of input; expected string literal)"},
+        {"{\"states\": [{\"name\": \"\xff\"}]}", "Can't load c.json at /states/0/name: expected valid JSON (parse error at line 1, "
+                 "column 23: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xff')"},
+        // Numbers beyond a float or an int are refused, not read as infinity or wrapped.
+        {R"({"states": [{"name": "A", "length": 1e39}]})", "Can't load c.json at /states/0/length: expected seconds > 0"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": 1e300}]})",
+         "Can't load c.json at /transitions/0/exitTime: expected a normalised time >= 0"},
+        {R"({"parameters": [{"name": "P", "type": "int", "default": 3000000000}], "states": [{"name": "A"}]})",
+         "Can't load c.json at /parameters/0/default: expected a whole number that fits an int"},
+        {R"({"parameters": [{"name": "P", "type": "int"}], "states": [{"name": "A"}],
+            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "P", "mode": "less", "value": -2147483649}]}]})",
+         "Can't load c.json at /transitions/0/conditions/0/value: expected a whole number that fits an int"},
+        {R"({"states": []})", "Can't load c.json at /states: expected at least one state"},
         {R"({"states": [{"name": "A", "length": 0}]})",
-         "Animator controller c.json: at /states/0/length: expected seconds > 0"},
+         "Can't load c.json at /states/0/length: expected seconds > 0"},
         {R"({"parameters": [{"name": "P", "type": "float"}], "states": [{"name": "A"}]})",
-         "Animator controller c.json: at /parameters/0/type: expected \"int\", \"bool\" or \"trigger\""},
+         "Can't load c.json at /parameters/0/type: expected \"int\", \"bool\" or \"trigger\""},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})",
-         "Animator controller c.json: at /transitions/0/to: expected the name of one of the states"},
+         "Can't load c.json at /transitions/0/to: expected the name of one of the states"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "Q"}]}]})",
-         "Animator controller c.json: at /transitions/0/conditions/0/parameter: expected the name of one of the parameters"},
+         "Can't load c.json at /transitions/0/conditions/0/parameter: expected the name of one of the parameters"},
         {R"({"parameters": [{"name": "P", "type": "int"}], "states": [{"name": "A"}],
             "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "P", "mode": "if"}]}]})",
-         "Animator controller c.json: at /transitions/0/conditions/0/mode: expected equals, notEquals, greater or less"},
+         "Can't load c.json at /transitions/0/conditions/0/mode: expected equals, notEquals, greater or less"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "Any", "to": "A"}]})",
-         "Animator controller c.json: at /transitions/0: expected conditions or an exitTime (a transition with neither would fire every frame)"},
+         "Can't load c.json at /transitions/0: expected conditions or an exitTime (a transition with neither would fire every frame)"},
         {R"({"states": [{"name": "A", "events": [{"time": 1.5, "method": "M"}]}]})",
-         "Animator controller c.json: at /states/0/events/0/time: expected a normalised time from 0 to 1"},
+         "Can't load c.json at /states/0/events/0/time: expected a normalised time from 0 to 1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnimatorController::Parse(c.text, "c.json"), nullptr) << c.text;

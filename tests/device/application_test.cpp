@@ -54,7 +54,8 @@ TEST_F(ApplicationTest, IdentifierFallsBackToEmptyWithOneLineWhenTheSettingIsMis
     const Case cases[] = {
         {"good", R"({"identifier": "com.other.game", "extra": 1})", "com.other.game", LogKind::Info, ""},
         {"missing", nullptr, "", LogKind::Warning, ""},
-        {"not_json", "identifier = x", "", LogKind::Error, ": expected a JSON object"},
+        {"not_json", "identifier = x", "", LogKind::Error,
+         " at /: expected valid JSON (parse error at line 1, column 1: syntax error while parsing value - invalid literal; last read: 'i')"},
         {"array", "[\"com.x\"]", "", LogKind::Error, ": expected a JSON object"},
         {"number", R"({"identifier": 5})", "", LogKind::Error, ": \"identifier\" must be a string"},
         {"absent", R"({"id": "com.x"})", "", LogKind::Error, ": \"identifier\" must be a string"},
@@ -73,13 +74,24 @@ TEST_F(ApplicationTest, IdentifierFallsBackToEmptyWithOneLineWhenTheSettingIsMis
         if (c.identifier.empty()) {
             ASSERT_EQ(log().lines.size(), before + 1) << "one line, read once";
             EXPECT_EQ(log().lines.back().kind, c.kind);
-            std::string expected = c.json ? file + (c.problem.empty() ? onlyPlain : c.problem)
+            // What the reader refuses is said as every data file's refusal is.
+            const std::string lead = c.problem.starts_with(" at /") ? "Can't load " + file : file;
+            std::string expected = c.json ? lead + (c.problem.empty() ? onlyPlain : c.problem)
                                            : "Application settings not found: " + file;
             EXPECT_EQ(log().lines.back().text, expected);
         } else {
             EXPECT_EQ(log().lines.size(), before);
         }
     }
+}
+
+TEST_F(ApplicationTest, ASettingsFolderWhereTheFileShouldBeIsOneLine) {
+    const std::string folder = DataFolder("folder", nullptr);
+    fs::create_directories(fs::path(folder) / "settings" / "app.json");
+    Application::SetDataPath(folder);
+    EXPECT_EQ(Application::identifier(), "");
+    EXPECT_EQ(log().lines.back().text,
+              "Can't load " + (fs::path(folder) / "settings" / "app.json").string() + " at /: expected a file, not a directory");
 }
 
 TEST_F(ApplicationTest, ForcedReachabilityWinsUntilCleared) {

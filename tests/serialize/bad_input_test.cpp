@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/world.h"
+#include "engine/serialize/data_file.h"
 #include "tests/serialize/data_fixture.h"
 #include "tests/serialize/probe_types.h"
 
@@ -57,8 +61,12 @@ const std::string kCycle = "a file that does not include itself";
 INSTANTIATE_TEST_SUITE_P(
     Files, BadTemplateTest,
     ::testing::Values(
-        BrokenFile{"NotJson", R"({"name": )", "/", "valid JSON (parse error at line 1, column 10"},
-        BrokenFile{"Empty", "", "/", "valid JSON"},
+        BrokenFile{"NotJson", R"({"name": )", "/name", "valid JSON (parse error at line 1, column 10"},
+        BrokenFile{"Empty", "", "/", "a file with data in it, not an empty file"},
+        BrokenFile{"InvalidUtf8", "{\"name\": \"\xc3\x28\"}", "/name", "valid JSON (parse error at line 1, column 12: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+        BrokenFile{"NumberOutOfRange", ProbeWith(R"("speed": -1e400)"), "/components/Probe/speed", "a finite number (number overflow parsing '-1e400')"},
+        BrokenFile{"NotANumber", ProbeWith(R"("speed": NaN)"), "/components/Probe/speed", "valid JSON (parse error at line 1, column 52: syntax error while parsing value - invalid literal"},
+        BrokenFile{"Infinity", ProbeWith(R"("offset": [0, Infinity, 0])"), "/components/Probe/offset/1", "valid JSON (parse error at line 1, column 57: syntax error while parsing value - invalid literal"},
         BrokenFile{"RootNotAnObject", "[1, 2]", "/", "an object entry"},
         BrokenFile{"NameNotAString", R"({"name": 5})", "/name", "a string, not a whole number"},
         BrokenFile{"UnknownEntryKey", R"({"nmae": "x"})", "/nmae", "one of \"name\""},
@@ -91,7 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"MissingComponent", ProbeWith(R"("partner": {"ref": "Root/Leaf"})"), "/components/Probe/partner", "a Probe on \"Root/Leaf\""},
         BrokenFile{"WrongComponent", ProbeWith(R"("partner": {"ref": "Root", "component": "Marker"})"), "/components/Probe/partner", "a Marker on \"Root\" usable as Probe"},
         BrokenFile{"UnknownComponentInRef", ProbeWith(R"("anchor": {"ref": "Root", "component": "Nope"})"), "/components/Probe/anchor", "a registered component type in \"component\""},
-        BrokenFile{"UnknownTemplate", ProbeWith(R"("prefab": {"template": "Missing"})"), "/components/Probe/prefab", "template \"Missing\" to load, but "},
         BrokenFile{"UnsafeTemplateName", R"({"template": "../secret"})", "/template", "template \"../secret\" to load, but templates \"../secret\" at /: expected a name of letters"},
         BrokenFile{"UnknownAsset", ProbeWith(R"("tuning": {"asset": "Missing"})"), "/components/Probe/tuning/asset", "data asset \"Missing\" to load, but "},
         BrokenFile{"SelfInclusion", R"({"template": "Broken"})", "/template", "template \"Broken\" to load, but "},
@@ -114,24 +121,80 @@ TEST_F(DataTest, CyclesAreNamedInTheErrorLine) {
                                                  " at /: expected a file that does not include itself (A -> B -> A)"});
 }
 
-TEST_F(DataTest, ASceneWithOneBadObjectCreatesNothing) {
-    Write("scenes/bad.json", R"({"objects": [
-        {"name": "Fine", "components": {"Probe": {}}},
-        {"name": "Wrong", "components": {"Probe": {"count": "seven"}}}]})");
+TEST_F(DataTest, ASceneLeavesOutItsBrokenObjectsWithOneLineEachAndKeepsTheRest) {
+    Write("templates/Coin.json", R"({"name": "Coin", "components": {"Probe": {"speed": 1e400}}})");
+    Write("templates/Spawner.json", R"({"name": "Spawner", "components": {"Probe": {"prefab": {"template": "Coin"}}}})");
+    Write("scenes/level.json", R"({"objects": [
+        {"name": "Fine", "components": {"Probe": {"partner": {"ref": "Lost", "component": "Probe"}}}},
+        {"name": "Wrong", "components": {"Probe": {"count": "seven"}}},
+        {"template": "Coin"},
+        {"name": "Lost", "components": {"Probe": {"target": {"ref": "Nowhere"}}}},
+        {"template": "Spawner"},
+        7]})");
+    RegisterSceneFile(world, 0, "level");
+    world.LoadSceneImmediate(0);
+    Step(2);
+    // The sound objects are made; a reference to a left-out object is empty.
+    ASSERT_NE(world.Find("Fine"), nullptr);
+    EXPECT_FALSE(world.Find("Fine")->GetComponent<Probe>()->partner);
+    ASSERT_NE(world.Find("Spawner"), nullptr);
+    EXPECT_FALSE(world.Find("Spawner")->GetComponent<Probe>()->prefab);
+    for (const char* gone : {"Wrong", "Coin", "Lost"}) EXPECT_EQ(world.Find(gone, true), nullptr) << gone;
+    EXPECT_EQ(Probe::Awakened(), (std::vector<std::string>{"Fine", "Spawner"}));
+    const std::string scene = (dir / "scenes/level.json").string();
+    const std::string coin = (dir / "templates/Coin.json").string();
+    const std::string coinFault = coin + " at /components/Probe/speed: expected a finite number (number overflow parsing '1e400')";
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Can't load " + scene + " at /objects/1/components/Probe/count: expected a whole number, not a string; the scene goes on without \"Wrong\"",
+                            "Can't load " + scene + " at /objects/2/template: expected template \"Coin\" to load, but " + coinFault + "; the scene goes on without \"Coin\"",
+                            "Can't load " + coinFault + " (" + (dir / "templates/Spawner.json").string() + " at /components/Probe/prefab goes on without it)",
+                            "Can't load " + scene + " at /objects/5: expected an object entry {\"name\": ..., \"components\": {...}}, not a whole number; the scene goes on without object 5",
+                            "Can't load " + scene + " at /objects/3/components/Probe/target: expected an object at \"Nowhere\" in this file; the scene goes on without \"Lost\""}));
+}
+
+TEST_F(DataTest, ASceneOfTheWrongShapeCreatesNothing) {
     Write("scenes/shape.json", R"({"objects": {}})");
-    Write("scenes/extra.json", R"({"objects": [], "lights": []})");
-    RegisterSceneFile(world, 0, "bad");
-    RegisterSceneFile(world, 1, "shape");
-    RegisterSceneFile(world, 2, "extra");
-    for (int index : {0, 1, 2}) world.LoadSceneImmediate(index);
+    Write("scenes/extra.json", R"({"objects": [{"name": "Fine", "components": {"Probe": {}}}], "lights": []})");
+    RegisterSceneFile(world, 0, "shape");
+    RegisterSceneFile(world, 1, "extra");
+    for (int index : {0, 1}) world.LoadSceneImmediate(index);
     Step(2);
     EXPECT_TRUE(world.AllObjects().empty());
     EXPECT_TRUE(Probe::Awakened().empty());
     const std::string scenes = (dir / "scenes").string();
     EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "Can't load " + scenes + "/bad.json at /objects/1/components/Probe/count: expected a whole number, not a string",
                             "Can't load " + scenes + "/shape.json at /objects: expected a list of object entries, not an object",
                             "Can't load " + scenes + "/extra.json at /lights: expected only \"objects\" in a scene"}));
+}
+
+TEST(DataFileTest, FilesThatAreNotDataAreOneLineEach) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "varnok-data-file-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.json");
+    std::ofstream(dir / "empty.json").flush();
+    std::ofstream(dir / "big.json") << "[" << std::string(100, ' ') << "]";
+    std::ofstream(dir / "fine.json") << R"({"a": [1, 2.5]})";
+    struct Case {
+        const char* file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"missing.json", "an existing file"},
+        {"folder.json", "a file, not a directory"},
+        {"empty.json", "a file with data in it, not an empty file"},
+        {"big.json", "a file of at most 64 bytes, not 102"},
+    };
+    for (const Case& c : cases) {
+        engine::LoadError why;
+        EXPECT_FALSE(engine::ReadDataJson(dir / c.file, why, 64)) << c.file;
+        EXPECT_EQ(why.Line(), "Can't load " + (dir / c.file).string() + " at /: expected " + c.expected);
+    }
+    engine::LoadError why;
+    const std::optional<engine::Json> fine = engine::ReadDataJson(dir / "fine.json", why, 64);
+    ASSERT_TRUE(fine);
+    EXPECT_EQ((*fine)["a"][1], 2.5);
+    fs::remove_all(dir);
 }
 
 TEST_F(DataTest, BadDataAssetsAreRejected) {

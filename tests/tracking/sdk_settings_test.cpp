@@ -61,7 +61,9 @@ TEST_F(SdkSettingsTest, UnusableSettingsKeepTheDefaultsAndSaySo) {
         {R"({"services": {"checkLatency": "soon"}})",
          R"(SDK settings: services.checkLatency "soon" is not a number of seconds; keeping the default)"},
         {R"([1, 2])", "SDK settings: " + file_ + " is not a JSON object; every stand-in keeps its defaults"},
-        {R"({"services": )", "SDK settings: " + file_ + " is not a JSON object; every stand-in keeps its defaults"},
+        {R"({"services": )", "SDK settings: " + file_ +
+                                  " at /services: expected valid JSON (parse error at line 1, column 14: syntax error while parsing value - "
+                                  "unexpected end of input; expected '[', '{', or a literal); every stand-in keeps its defaults"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -73,7 +75,13 @@ TEST_F(SdkSettingsTest, UnusableSettingsKeepTheDefaultsAndSaySo) {
     }
     sdk::SdkConfig::Load(file_ + ".missing");
     EXPECT_TRUE(Logged(LogKind::Warning,
-                       "SDK settings: cannot read " + file_ + ".missing; every stand-in keeps its defaults"));
+                       "SDK settings: " + file_ + ".missing at /: expected an existing file; every stand-in keeps its defaults"));
+    EXPECT_TRUE(sdk::SdkConfig::Section("services").empty());
+    // A directory where the file should be (this used to abort the game).
+    const std::string folder = std::filesystem::path(file_).parent_path().string();
+    sdk::SdkConfig::Load(folder);
+    EXPECT_TRUE(Logged(LogKind::Warning,
+                       "SDK settings: " + folder + " at /: expected a file, not a directory; every stand-in keeps its defaults"));
     EXPECT_TRUE(sdk::SdkConfig::Section("services").empty());
 }
 
