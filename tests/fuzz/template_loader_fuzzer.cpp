@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes as a template file. Loading must either
-// succeed or log one error line; a loaded template must copy, run a frame
-// and dump without trouble.
+// succeed or log one error line (a field naming a broken template adds a line
+// of its own and stays empty); a loaded template must copy, run a frame and
+// dump without trouble.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,13 @@ namespace {
 
 class CountingSink : public engine::LogSink {
 public:
-    void Write(engine::LogKind kind, std::string_view) override { errors += kind == engine::LogKind::Error ? 1 : 0; }
+    void Write(engine::LogKind kind, std::string_view line) override {
+        if (kind != engine::LogKind::Error) return;
+        // A field naming a template that cannot be loaded stays empty and the file goes on.
+        (line.find("goes on without it") != std::string_view::npos ? emptyFields : errors) += 1;
+    }
     int errors = 0;
+    int emptyFields = 0;
 };
 
 struct Setup {
