@@ -15,6 +15,7 @@
 #include "game/content/register_content_types.h"
 #include "game/crowd/register_crowd_types.h"
 #include "game/level/register_level_types.h"
+#include "game/progress/register_progress_types.h"
 #include "game/store/register_store_types.h"
 #include "services/tracking/register_tracking_types.h"
 #include "ui/register_ui_game_types.h"
@@ -35,6 +36,7 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     RegisterTrackingTypes(*registry);
     RegisterCrowdTypes(*registry);
     RegisterContentTypes(*registry);
+    RegisterProgressTypes(*registry);
     RegisterBattleTypes(*registry);
     engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
     engine::RegisterSceneFile(world, kBootSceneIndex, "boot");

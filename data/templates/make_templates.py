@@ -21,12 +21,21 @@ MATERIALS = {
     "ObstacleRed": [0.93, 0.22, 0.22, 1], "ObstacleDark": [0.3, 0.3, 0.38, 1], "ObstacleOrange": [1.0, 0.5, 0.1, 1],
     "Spike": [0.85, 0.87, 0.92, 1], "Wood": [0.66, 0.44, 0.24, 1],
     "FinishWhite": [1, 1, 1, 1], "FinishBlack": [0.1, 0.1, 0.12, 1], "Banner": [0.98, 0.3, 0.55, 1],
-    "Blade1": [0.62, 0.64, 0.7, 1], "Blade2": [0.85, 0.88, 0.95, 1], "Blade3": [1.0, 0.8, 0.2, 1],
-    "Blade4": [0.3, 0.95, 1.0, 1], "Blade5": [0.85, 0.35, 1.0, 1],
-    "Shield1": [0.6, 0.42, 0.25, 1], "Shield2": [0.7, 0.72, 0.8, 1], "Shield3": [1.0, 0.75, 0.15, 1],
-    "Shield4": [0.2, 0.75, 0.95, 1], "Shield5": [0.75, 0.3, 0.95, 1],
     "Marker": [1.0, 1.0, 1.0, 0.5],
 }
+# Gear tiers, weakest first: iron, steel, gold, ice, amethyst, emerald, ruby,
+# sapphire, sunfire, obsidian, and one past the last tier the upgrades reach.
+GEAR_TIERS = 11
+BLADE_COLOURS = [[0.62, 0.64, 0.7, 1], [0.85, 0.88, 0.95, 1], [1.0, 0.8, 0.2, 1], [0.3, 0.95, 1.0, 1],
+                 [0.85, 0.35, 1.0, 1], [0.2, 0.9, 0.45, 1], [1.0, 0.2, 0.3, 1], [0.2, 0.4, 1.0, 1],
+                 [1.0, 0.5, 0.1, 1], [0.16, 0.12, 0.2, 1], [1.0, 1.0, 1.0, 1]]
+SHIELD_COLOURS = [[0.6, 0.42, 0.25, 1], [0.7, 0.72, 0.8, 1], [1.0, 0.75, 0.15, 1], [0.2, 0.75, 0.95, 1],
+                  [0.75, 0.3, 0.95, 1], [0.15, 0.7, 0.35, 1], [0.85, 0.15, 0.2, 1], [0.15, 0.3, 0.85, 1],
+                  [1.0, 0.45, 0.05, 1], [0.14, 0.1, 0.18, 1], [1.0, 1.0, 1.0, 1]]
+for _tier in range(1, GEAR_TIERS + 1):
+    MATERIALS["Blade%d" % _tier] = BLADE_COLOURS[_tier - 1]
+    MATERIALS["Shield%d" % _tier] = SHIELD_COLOURS[_tier - 1]
+MATERIALS["Gem"] = [0.95, 0.2, 0.6, 1]
 UNLIT = {"Marker"}
 
 SKINS = ["SkinBlue", "SkinRed", "SkinGreen", "SkinYellow", "SkinPurple", "SkinOrange"]
@@ -112,8 +121,8 @@ def leader():
                          "parUpShield": {"ref": "Player/UpShield", "component": "ParticleSystem"},
                          "parUpSword": {"ref": "Player/UpSword", "component": "ParticleSystem"}},
             "Skin": skin("Player", True),
-            "Weapons": {"listWeapon": [{"template": "Blade%d" % t} for t in range(1, 6)],
-                        "listShield": [{"template": "Shield%d" % t} for t in range(1, 6)]},
+            "Weapons": {"listWeapon": [{"template": "Blade%d" % t} for t in range(1, GEAR_TIERS + 1)],
+                        "listShield": [{"template": "Shield%d" % t} for t in range(1, GEAR_TIERS + 1)]},
             "TeamAnimation": {},
             "BoxCollider": {"center": [0, 0.9, 0], "size": [0.7, 1.8, 0.7]},
             "Rigidbody": {"isKinematic": True, "useGravity": False},
@@ -229,20 +238,33 @@ def finish_line(object_id):
 
 
 def blade(tier):
-    length = 0.6 + 0.15 * tier
-    return {"name": "Blade%d" % tier, "rotation": [90, 0, 0], "children": [
+    """Longer and wider with each tier; from tier 6 a gem on the guard, from tier 9 a second, crossing guard."""
+    length = 0.6 + 0.08 * tier
+    parts = [
         part("Grip", "cylinder", "Wood", [0, 0, 0], [0.08, 0.12, 0.08]),
-        part("Guard", "cube", "Gold", [0, 0.13, 0], [0.3, 0.05, 0.08]),
-        part("Edge", "cube", "Blade%d" % tier, [0, 0.15 + length / 2, 0], [0.1 + 0.02 * tier, length, 0.04]),
-    ]}
+        part("Guard", "cube", "Gold", [0, 0.13, 0], [0.3 + 0.02 * tier, 0.05, 0.08]),
+        part("Edge", "cube", "Blade%d" % tier, [0, 0.15 + length / 2, 0], [0.1 + 0.015 * tier, length, 0.04]),
+        part("Tip", "cone", "Blade%d" % tier, [0, 0.15 + length + 0.06, 0], [0.1 + 0.015 * tier, 0.14, 0.04]),
+    ]
+    if tier >= 6:
+        parts.append(part("Gem", "sphere", "Gem", [0, 0.13, 0.05], [0.09, 0.09, 0.09]))
+    if tier >= 9:
+        parts.append(part("Guard2", "cube", "Gold", [0, 0.13, 0], [0.08, 0.05, 0.3 + 0.02 * tier]))
+    return {"name": "Blade%d" % tier, "rotation": [90, 0, 0], "children": parts}
 
 
 def shield(tier):
-    size = 0.5 + 0.08 * tier
-    return {"name": "Shield%d" % tier, "position": [-0.12, 0, 0], "children": [
+    """Larger with each tier; from tier 6 a gold rim, from tier 9 a spike on the boss."""
+    size = 0.5 + 0.04 * tier
+    parts = [
         part("Face", "cylinder", "Shield%d" % tier, [0, 0, 0], [size, 0.05, size], [0, 0, 90]),
         part("Boss", "sphere", "Gold", [-0.06, 0, 0], [0.14, 0.14, 0.14]),
-    ]}
+    ]
+    if tier >= 6:
+        parts.insert(0, part("Rim", "cylinder", "Gold", [0.01, 0, 0], [size + 0.08, 0.04, size + 0.08], [0, 0, 90]))
+    if tier >= 9:
+        parts.append(part("Spike", "cone", "Spike", [-0.16, 0, 0], [0.1, 0.16, 0.1], [0, 0, 90]))
+    return {"name": "Shield%d" % tier, "position": [-0.12, 0, 0], "children": parts}
 
 
 def coin_effect():
@@ -306,7 +328,7 @@ def main():
         write("materials", name, {"shader": "Unlit" if name in UNLIT else "Lit", "color": colour})
     write("templates", "Figure", figure())
     write("templates", "Player", leader())
-    for tier in range(1, 6):
+    for tier in range(1, GEAR_TIERS + 1):
         write("templates", "Blade%d" % tier, blade(tier))
         write("templates", "Shield%d" % tier, shield(tier))
     write("templates", "CoinEffect", coin_effect())

@@ -37,17 +37,14 @@ GameData* Data() { return GameData::instance.get(); }
 
 void LevelDetail::Awake() {
     instance = this;
-    current = this;
+    LevelLink::current = this;
+    ProgressLink::current = this;
     SetCanvasShown(panelDaily, false);
 }
 
 void LevelDetail::Start() {
     ShowKey();
-    GameData* data = Data();
-    if (data) {
-        SetText(txtDame, std::to_string(data->GetDamage()));
-        SetText(txtHeal, std::to_string(data->GetHeal()));
-    }
+    ShowDamageAndHeal();
     SetCoin();
     SetParticle();
     // The request is reported at the click, before any video plays.
@@ -75,7 +72,8 @@ void LevelDetail::Start() {
 void LevelDetail::OnDestroy() {
     engine::Tween::Kill(*gameObject());
     if (instance.get() == this) instance.reset();
-    if (current.get() == this) current.reset();
+    if (LevelLink::current.get() == this) LevelLink::current.reset();
+    if (ProgressLink::current.get() == this) ProgressLink::current.reset();
 }
 
 void LevelDetail::SetLevelLabel() {
@@ -87,6 +85,13 @@ void LevelDetail::SetLevelLabel() {
     if (!data) return;
     const bool picked = TimePlay::instance && TimePlay::instance->isClickLevel;
     SetText(txtLV, "Level " + std::to_string(picked ? data->GetLevelChoose() : data->GetLevel() + 1));
+}
+
+void LevelDetail::ShowDamageAndHeal() {
+    GameData* data = Data();
+    if (!data) return;
+    SetText(txtDame, std::to_string(data->GetDamage()));
+    SetText(txtHeal, std::to_string(data->GetHeal()));
 }
 
 void LevelDetail::SetCoin() {

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/serialize/asset_handle.h"
 #include "game/crowd/level_link.h"
+#include "game/progress/progress_link.h"
 #include "game/store/time_play.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class Defender;
 // `instance`. Holds the scene's panels, labels and points, takes the level's
 // parameters from the map loader and serves the interface actions that open
 // and close panels, refresh labels and restart the level.
-class LevelDetail : public LevelLink {
+class LevelDetail : public ProgressLink {
 public:
     static inline engine::Ref<LevelDetail> instance;
 
@@ -90,10 +91,11 @@ public:
     void OnDestroy() override;
 
     // Writes the stored coin balance into the four coin labels.
-    void SetCoin();
+    void SetCoin() override;
+    void ShowDamageAndHeal() override;
     void SetParticle() override;
     void Vibrate() override;
-    void ShowNoti(const std::string& text);
+    void ShowNoti(const std::string& text) override;
     // Settings panel; opening freezes the game, closing unfreezes it.
     void PauseGame(bool pause);
     void ShowLevel(bool show);
@@ -102,11 +104,16 @@ public:
     void Replay();
 
     // Shows the key icons up to the stored key count.
-    void ShowKey();
+    void ShowKey() override;
     void AddCoins(int totalcoinValue) override;
     void CollectCoins(int totalcoinValue) override;
     void DelayShowRetry() override;
     bool PanelOpen() const override;
+    bool NoAds() const override { return noADS; }
+    std::vector<engine::Ref<engine::Button>>& ShopItems() override { return listBtnItem; }
+    std::vector<engine::Ref<engine::Button>>& LevelButtons() override { return listBtnLevel; }
+    Movement* Leader() const override { return Player.get(); }
+    engine::GameObject* ChestRoom() const override { return chestUI.get(); }
     void ShowLevelTitle() override;
     void ShowRate() override;
 

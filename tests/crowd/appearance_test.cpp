@@ -25,9 +25,8 @@ TEST_F(AppearanceTest, BladeTierFollowsTheDamageLevelAndIsRecreatedOnEveryCall) 
         int level;
         const char* blade;
     };
-    // Five blades are shipped; tiers 1 to 4 are worn, the last never is.
     const Case cases[] = {{4, "none"}, {5, "Blade1"}, {9, "Blade1"}, {10, "Blade2"}, {11, "Blade2"}, {24, "Blade4"},
-                          {25, "Blade4"}};
+                          {25, "Blade5"}};
     engine::GameObject* previous = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -36,14 +35,17 @@ TEST_F(AppearanceTest, BladeTierFollowsTheDamageLevelAndIsRecreatedOnEveryCall) 
         Step();
         engine::GameObject* blade = weapons().blade();
         EXPECT_EQ(NameOf(blade), c.blade);
-        if (blade && c.level < 25) {
+        if (blade) {
             EXPECT_NE(blade, previous);
             EXPECT_EQ(blade->transform()->parent()->gameObject()->name, "HandR");
         }
         previous = blade;
     }
     int worn = 0;
-    for (auto* o : world.AllObjects()) worn += o->name == "Blade2" || o->name == "Blade4" ? 1 : 0;
+    for (auto* o : world.AllObjects()) {
+        const engine::Transform* hand = o->transform()->parent();
+        worn += o->name.starts_with("Blade") && hand && hand->gameObject()->name == "HandR" ? 1 : 0;
+    }
     EXPECT_EQ(worn, 1);
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the dialog frame templates: the overlay canvas "CanvasFrame" and
-the frames "PanelConfirm", "PanelRate" and "PanelNotice", in the level
-scene's interface style. Run from anywhere:
-    python3 data/templates/make_frames.py
+"""Writes the interface templates in the level scene's style: the overlay
+canvas "CanvasFrame" and the dialog frames "PanelConfirm", "PanelRate" and
+"PanelNotice"; the upgrade burst "UpgradeEffect". Run from anywhere:
+    python3 data/templates/make_ui_templates.py
 """
 import json
 import os
@@ -47,12 +47,23 @@ def frame(name, accent, answers, card=(880, 760)):
             "children": [node("Card", rect((0, 0), card), image("RoundedRect", style.CARD), children)]}
 
 
+def upgrade_effect():
+    """Rising icons over an upgrade button; the icon is copied for each one."""
+    return {"name": "UpgradeEffect", "active": False,
+            "components": {"RectTransform": stretch(), "UpgradeEffect": {
+                "imgUpgrade": {"ref": "UpgradeEffect/Icon", "component": "Image"},
+                "damage": "IconSword", "coin": "Coin", "heal": "IconHeart", "timeWait": 0.025}},
+            "children": [node("Icon", rect((0, 0), (96, 96)), image("IconSword", sliced=False, raycast=False),
+                              active=False)]}
+
+
 def main():
     write("CanvasFrame", canvas_frame())
     write("PanelConfirm", frame("PanelConfirm", style.BLUE, [
         ("btnNo", "NO", style.RED, None, -200, 340), ("btnYes", "YES", style.GREEN, None, 200, 340)]))
     write("PanelRate", frame("PanelRate", style.GOLD, [
         ("btnNo", "LATER", style.PURPLE, None, -200, 340), ("btnYes", "RATE", style.GREEN, "Star", 200, 340)]))
+    write("UpgradeEffect", upgrade_effect())
     write("PanelNotice", frame("PanelNotice", style.ORANGE, [("btnYes", "OK", style.GREEN, None, 0, 440)]))
 
 

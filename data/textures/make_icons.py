@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Writes the interface icons of the upgrades as PNG textures, drawn from
+simple shapes with 4x4 supersampling. Run from anywhere:
+    python3 data/textures/make_icons.py
+"""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SIZE = 128
+SAMPLES = 4
+
+
+def write_png(name, pixels):
+    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(HERE, name + ".png"), "wb") as f:
+        f.write(png)
+
+
+def render(shade):
+    """shade(x, y) -> (r, g, b, a) or None at points of [-1, 1]^2, y up; averaged per pixel."""
+    rows = []
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = ((px + (sx + 0.5) / SAMPLES) / SIZE) * 2 - 1
+                    y = 1 - ((py + (sy + 0.5) / SAMPLES) / SIZE) * 2
+                    c = shade(x, y)
+                    if c:
+                        for i in range(3):
+                            acc[i] += c[i] * c[3]
+                        acc[3] += c[3]
+            n = SAMPLES * SAMPLES
+            a = acc[3] / n
+            if acc[3] > 0:
+                row += [round(255 * acc[i] / acc[3]) for i in range(3)] + [round(255 * a)]
+            else:
+                row += [0, 0, 0, 0]
+        rows.append(row)
+    return rows
+
+
+def box(x, y, cx, cy, hw, hh, angle=0.0):
+    c, s = math.cos(-angle), math.sin(-angle)
+    dx, dy = x - cx, y - cy
+    lx, ly = dx * c - dy * s, dx * s + dy * c
+    return abs(lx) <= hw and abs(ly) <= hh
+
+
+def rotate(x, y, angle):
+    c, s = math.cos(angle), math.sin(angle)
+    return x * c - y * s, x * s + y * c
+
+
+OUTLINE = (0.12, 0.12, 0.2, 1)
+
+
+def sword(x, y):
+    # Drawn upright, then turned 45 degrees.
+    u, v = rotate(x, y, -math.pi / 4)
+    blade_w = 0.13 * (1 - max(0.0, v - 0.55) / 0.35)
+    layers = [
+        (abs(u) <= blade_w + 0.06 and -0.3 <= v <= 0.92, OUTLINE),
+        (abs(u) <= blade_w and -0.25 <= v <= 0.88, (0.86, 0.9, 0.98, 1)),
+        (abs(u) <= 0.03 and -0.2 <= v <= 0.7, (0.65, 0.7, 0.8, 1)),
+        (abs(u) <= 0.46 and -0.42 <= v <= -0.22, OUTLINE),
+        (abs(u) <= 0.41 and -0.38 <= v <= -0.26, (1.0, 0.78, 0.15, 1)),
+        (abs(u) <= 0.12 and -0.85 <= v <= -0.38, OUTLINE),
+        (abs(u) <= 0.07 and -0.8 <= v <= -0.4, (0.62, 0.4, 0.22, 1)),
+        ((u * u + (v + 0.9) ** 2) <= 0.14 ** 2, (1.0, 0.78, 0.15, 1)),
+    ]
+    colour = None
+    for inside, c in layers:
+        if inside:
+            colour = c
+    return colour
+
+
+def heart(x, y):
+    def inside(x, y, r):
+        # Two circles and a triangle below them.
+        if (x + 0.38) ** 2 + (y - 0.25) ** 2 <= r * r or (x - 0.38) ** 2 + (y - 0.25) ** 2 <= r * r:
+            return True
+        return y <= 0.3 and y >= -0.85 + (0.85 - r + 0.45) * 0 and abs(x) <= (y + 0.85) * 0.72 * r / 0.42
+    if inside(x, y, 0.44):
+        if inside(x, y, 0.36) and y > -0.7:
+            shine = (x + 0.35) ** 2 + (y - 0.38) ** 2 <= 0.1 ** 2
+            return (1.0, 0.85, 0.88, 1) if shine else (0.93, 0.2, 0.3, 1)
+        return OUTLINE
+    return None
+
+
+def shield(x, y):
+    def inside(x, y, grow):
+        top = 0.8 + grow
+        if y > top:
+            return False
+        if y >= 0:
+            return abs(x) <= 0.72 + grow
+        # Narrows to a point at the bottom.
+        return abs(x) <= (0.72 + grow) * math.sqrt(max(0.0, 1 - (y / (0.92 + grow)) ** 2))
+    if not inside(x, y, 0.08):
+        return None
+    if not inside(x, y, 0.0):
+        return OUTLINE
+    if not inside(x, y, -0.12):
+        return (1.0, 0.78, 0.15, 1)
+    if abs(x) <= 0.08 or abs(y - 0.25) <= 0.08:
+        return (1.0, 0.78, 0.15, 1)
+    return (0.2, 0.5, 0.95, 1)
+
+
+def video(x, y):
+    """A screen with a play triangle: the rewarded-video marker."""
+    if box(x, y, 0, 0, 0.92, 0.7):
+        if box(x, y, 0, 0, 0.8, 0.58):
+            # Play triangle pointing right.
+            if -0.28 <= x <= 0.4 and abs(y) <= (0.4 - x) * 0.62:
+                return (1, 1, 1, 1)
+            return (0.58, 0.38, 0.9, 1)
+        return (1, 1, 1, 1)
+    return None
+
+
+def main():
+    for name, shade in [("IconSword", sword), ("IconHeart", heart), ("IconShield", shield), ("IconVideo", video)]:
+        write_png(name, render(shade))
+
+
+if __name__ == "__main__":
+    main()

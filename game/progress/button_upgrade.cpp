@@ -1,0 +1,293 @@
+#include "game/progress/button_upgrade.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
+#include "game/crowd/movement.h"
+#include "game/crowd/weapons.h"
+#include "game/store/game_data.h"
+#include "game/store/time_play.h"
+#include "game/progress/progress_link.h"
+#include "game/progress/reward_video.h"
+#include "game/progress/upgrade_rules.h"
+#include "services/tracking/game_tracking.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+using namespace UpgradeRules;
+
+GameData* Data() { return GameData::instance.get(); }
+
+const char* KindName(TypeUpgrade type) {
+    switch (type) {
+        case TypeUpgrade::damage: return "damage";
+        case TypeUpgrade::coin: return "coin";
+        case TypeUpgrade::heal: return "heal";
+    }
+    return "upgrade";
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// `value` inside [low, high]; out of it, the nearest end, with one warning.
+int InRange(int value, int low, int high, TypeUpgrade type, const char* what) {
+    if (value >= low && value <= high) return value;
+    const int fixed = std::clamp(value, low, high);
+    engine::Log::Warning(std::string("Upgrade: the stored ") + KindName(type) + " " + what + " " +
+                         std::to_string(value) + " is out of range; using " + std::to_string(fixed));
+    return fixed;
+}
+
+int SaturatedIncrement(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
+
+}  // namespace
+
+bool ButtonUpgrade::atMaxLevel() const { return level >= kMaxLevel; }
+
+int ButtonUpgrade::ReadLevel() const {
+    GameData* data = Data();
+    if (!data) return 1;
+    int stored = 0;
+    switch (type) {
+        case TypeUpgrade::damage: stored = data->GetLevelDamage(); break;
+        case TypeUpgrade::coin: stored = data->GetLevelCoin(); break;
+        case TypeUpgrade::heal: stored = data->GetLevelHeal(); break;
+    }
+    const int value = InRange(stored, 1, kMaxLevel, type, "level");
+    if (value != stored) StoreLevel(value);
+    return value;
+}
+
+int ButtonUpgrade::ReadPrice() const {
+    GameData* data = Data();
+    if (!data) return kFirstPrice;
+    int stored = 0;
+    switch (type) {
+        case TypeUpgrade::damage: stored = data->GetPriceDamage(); break;
+        case TypeUpgrade::coin: stored = data->GetPriceCoin(); break;
+        case TypeUpgrade::heal: stored = data->GetPriceHeal(); break;
+    }
+    const int value = InRange(stored, kFirstPrice, NextPrice(kLastPrice), type, "price");
+    if (value != stored) StorePrice(value);
+    return value;
+}
+
+void ButtonUpgrade::StoreLevel(int value) const {
+    GameData* data = Data();
+    if (!data) return;
+    switch (type) {
+        case TypeUpgrade::damage: data->SetLevelDamage(value); break;
+        case TypeUpgrade::coin: data->SetLevelCoin(value); break;
+        case TypeUpgrade::heal: data->SetLevelHeal(value); break;
+    }
+}
+
+void ButtonUpgrade::StorePrice(int value) const {
+    GameData* data = Data();
+    if (!data) return;
+    switch (type) {
+        case TypeUpgrade::damage: data->SetPriceDamage(value); break;
+        case TypeUpgrade::coin: data->SetPriceCoin(value); break;
+        case TypeUpgrade::heal: data->SetPriceHeal(value); break;
+    }
+}
+
+void ButtonUpgrade::SetButtonEnabled(bool enabled) {
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->interactable = enabled;
+}
+
+void ButtonUpgrade::ShowOffer(bool offer) {
+    hasAds = offer;
+    SetShown(objPrice, !offer);
+    SetShown(imgAds, offer);
+}
+
+std::optional<int> ButtonUpgrade::LabelPrice() {
+    const std::optional<int> parsed = ParsePrice(txtPrice ? txtPrice->text : std::string());
+    if (!parsed) {
+        if (!warnedLabel) {
+            engine::Log::Warning(std::string("Upgrade: the ") + KindName(type) + " price label \"" +
+                                 (txtPrice ? txtPrice->text : std::string()) + "\" is not a price");
+            warnedLabel = true;
+        }
+        SetButtonEnabled(false);
+        SetShown(imgUpgrade, false);
+    }
+    return parsed;
+}
+
+void ButtonUpgrade::Start() {
+    price = ReadPrice();
+    level = ReadLevel();
+    CheckMaxLevel();
+    if (level < kMaxLevel) {
+        if (txtDescrip) txtDescrip->text = LevelLine(type, level);
+        if (txtPrice) txtPrice->text = std::to_string(price);
+        const int coins = Data() ? Data()->GetCoin() : 0;
+        // Strictly less here; the refresh accepts equality.
+        const bool affordable = price < coins;
+        SetButtonEnabled(affordable);
+        SetShown(imgUpgrade, affordable);
+    }
+    if (Player) animPlayer = Player->gameObject()->GetComponent<Movement>();
+}
+
+void ButtonUpgrade::CheckMaxLevel() {
+    if (level < kMaxLevel) return;
+    SetButtonEnabled(false);
+    for (auto* object : {&imgUpgrade, &imgArrow, &imgArrow1, &imgCoin}) SetShown(*object, false);
+    if (txtDescrip) txtDescrip->text = LevelLine(type, level);
+    if (txtPrice) txtPrice->text = "Level Max";
+}
+
+int ButtonUpgrade::CheckCanWatchAds() {
+    const int coins = Data() ? Data()->GetCoin() : 0;
+    for (std::size_t i = 0; i < listBtnUpgrade.size(); ++i) {
+        ButtonUpgrade* button = listBtnUpgrade[i].get();
+        if (!button || button->atMaxLevel()) continue;
+        const std::optional<int> p = button->LabelPrice();
+        if (p && WithinAdReach(*p, coins)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void ButtonUpgrade::CheckPrice() {
+    const int coins = Data() ? Data()->GetCoin() : 0;
+    const int offer = CheckCanWatchAds();
+    for (std::size_t i = 0; i < listBtnUpgrade.size(); ++i) {
+        ButtonUpgrade* button = listBtnUpgrade[i].get();
+        if (!button || button->atMaxLevel()) continue;
+        const std::optional<int> p = button->LabelPrice();
+        if (!p) {
+            button->ShowOffer(false);
+            continue;
+        }
+        const bool affordable = coins >= *p;
+        const bool carriesOffer = !affordable && static_cast<int>(i) == offer;
+        SetShown(button->imgUpgrade, affordable || carriesOffer);
+        button->SetButtonEnabled(affordable || carriesOffer);
+        button->ShowOffer(carriesOffer);
+    }
+}
+
+void ButtonUpgrade::Click(void (ButtonUpgrade::*purchase)()) {
+    if (isBuying) return;
+    if (!hasAds) {
+        (this->*purchase)();
+        return;
+    }
+    isBuying = true;
+    WatchAdsUpgrade([this, purchase] { (this->*purchase)(); });
+}
+
+void ButtonUpgrade::UpgradeDamage() { Click(&ButtonUpgrade::Damage); }
+void ButtonUpgrade::UpgradeCoin() { Click(&ButtonUpgrade::Coin); }
+void ButtonUpgrade::UpgradeHeal() { Click(&ButtonUpgrade::Heal); }
+
+void ButtonUpgrade::WatchAdsUpgrade(std::function<void()> onDone) {
+    GameTracking::LogWatchVideoReward("panel_UPGRADE");
+    const RewardVideo::Preference preference = RewardVideo::Draw();
+    engine::Ref<ButtonUpgrade> self(this);
+    RewardVideo::Show(
+        preference,
+        [self, onDone, analytics = preference.analytics] {
+            if (TimePlay::instance) TimePlay::instance->LowerShowAdsLater();
+            GameTracking::LogTypeAds(analytics);
+            if (!self) return;
+            self->isBuying = false;
+            if (onDone) onDone();
+        },
+        [self] {
+            if (self) self->isBuying = false;
+            if (ProgressLink::current) ProgressLink::current->ShowNoti("There is no more ads. Comeback later!");
+        });
+}
+
+void ButtonUpgrade::Damage() {
+    if (type == TypeUpgrade::damage) Purchase();
+}
+
+void ButtonUpgrade::Coin() {
+    if (type == TypeUpgrade::coin) Purchase();
+}
+
+void ButtonUpgrade::Heal() {
+    if (type == TypeUpgrade::heal) Purchase();
+}
+
+void ButtonUpgrade::Pulse() {
+    isBuying = true;
+    engine::Transform& self = *transform();
+    engine::Tween::Scale(self, engine::Vector3(1.1f), 0.3f).OnComplete([&self] {
+        engine::Tween::Scale(self, engine::Vector3(1.0f), 0.3f);
+    });
+    // Unscaled, so a frozen game cannot leave the button locked.
+    engine::Tween::DelayedCall(*this, 0.6f, [this] { isBuying = false; });
+}
+
+void ButtonUpgrade::Purchase() {
+    GameData* data = Data();
+    if (!data || atMaxLevel() || isBuying) return;
+    const int coins = data->GetCoin();
+    const std::optional<int> parsed = LabelPrice();
+    if (!parsed) return;
+    const int paid = *parsed;
+    if (!hasAds && coins < paid) {
+        engine::Log::Warning(std::string("Upgrade: ") + KindName(type) + " costs " + std::to_string(paid) +
+                             " and the balance is " + std::to_string(coins) + "; nothing bought");
+        CheckPrice();
+        return;
+    }
+    if (SoundManager::instance) SoundManager::instance->PlayUpgrade();
+
+    if (upgrade) {
+        engine::GameObject* copy = engine::Instantiate(*upgrade->gameObject(), transform());
+        if (type == TypeUpgrade::coin) {
+            if (auto* rect = copy->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0.0f, 0.0f};
+        } else {
+            copy->transform()->SetPosition(transform()->position());
+        }
+        copy->SetActive(true);
+        if (auto* effect = copy->GetComponent<UpgradeEffect>()) {
+            engine::StartRoutine(*effect, effect->Upgrade(static_cast<int>(type)));
+        }
+    }
+    Pulse();
+
+    if (!hasAds) data->SetCoin(coins - paid);
+    if (ProgressLink::current) ProgressLink::current->SetCoin();
+
+    level = std::min(ReadLevel() + 1, kMaxLevel);
+    StoreLevel(level);
+    if (type != TypeUpgrade::coin) {
+        const bool isDamage = type == TypeUpgrade::damage;
+        const int stat = SaturatedIncrement(isDamage ? data->GetDamage() : data->GetHeal());
+        if (isDamage) {
+            data->SetDamage(stat);
+        } else {
+            data->SetHeal(stat);
+        }
+        if (ProgressLink::current) ProgressLink::current->ShowDamageAndHeal();
+    }
+    if (txtDescrip) txtDescrip->text = LevelLine(type, level);
+    if (txtPrice) txtPrice->text = std::to_string(NextPrice(paid));
+    if (const std::optional<int> next = ParsePrice(txtPrice ? txtPrice->text : "")) StorePrice(*next);
+
+    CheckPrice();
+    if (type == TypeUpgrade::damage) {
+        if (Player) Player->SetWeapon();
+        if (animPlayer) animPlayer->Upgrate(1);
+    } else if (type == TypeUpgrade::heal) {
+        if (Player) Player->SetShield();
+        if (animPlayer) animPlayer->Upgrate(2);
+    }
+    CheckMaxLevel();
+}

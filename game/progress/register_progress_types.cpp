@@ -1,0 +1,44 @@
+#include "game/progress/register_progress_types.h"
+
+#include "engine/serialize/type_builder.h"
+#include "engine/ui/ui_codecs.h"
+#include "game/crowd/movement.h"
+#include "game/crowd/weapons.h"
+#include "game/progress/button_upgrade.h"
+#include "game/progress/type_upgrade.h"
+#include "game/progress/upgrade_effect.h"
+
+void RegisterProgressTypes(engine::TypeRegistry& registry) {
+    registry.Enum<TypeUpgrade>("TypeUpgrade")
+        .Value("damage", TypeUpgrade::damage)
+        .Value("coin", TypeUpgrade::coin)
+        .Value("heal", TypeUpgrade::heal);
+    registry.Register<UpgradeEffect>("UpgradeEffect")
+        .Field("imgUpgrade", &UpgradeEffect::imgUpgrade)
+        .Field("heal", &UpgradeEffect::heal)
+        .Field("damage", &UpgradeEffect::damage)
+        .Field("coin", &UpgradeEffect::coin)
+        .Field("timeWait", &UpgradeEffect::timeWait);
+    registry.Register<ButtonUpgrade>("ButtonUpgrade")
+        .Field("type", &ButtonUpgrade::type)
+        .Field("txtLevel", &ButtonUpgrade::txtLevel)
+        .Field("txtPrice", &ButtonUpgrade::txtPrice)
+        .Field("txtDescrip", &ButtonUpgrade::txtDescrip)
+        .Field("imageDes", &ButtonUpgrade::imageDes)
+        .Field("Player", &ButtonUpgrade::Player)
+        .Field("animPlayer", &ButtonUpgrade::animPlayer)
+        .Field("txtCoin", &ButtonUpgrade::txtCoin)
+        .Field("imgUpgrade", &ButtonUpgrade::imgUpgrade)
+        .Field("objPrice", &ButtonUpgrade::objPrice)
+        .Field("imgAds", &ButtonUpgrade::imgAds)
+        .Field("upgrade", &ButtonUpgrade::upgrade)
+        .Field("imgArrow", &ButtonUpgrade::imgArrow)
+        .Field("imgArrow1", &ButtonUpgrade::imgArrow1)
+        .Field("imgCoin", &ButtonUpgrade::imgCoin)
+        .Field("listBtnUpgrade", &ButtonUpgrade::listBtnUpgrade)
+        .Field("hasAds", &ButtonUpgrade::hasAds)
+        .Method("UpgradeDamage", &ButtonUpgrade::UpgradeDamage)
+        .Method("UpgradeCoin", &ButtonUpgrade::UpgradeCoin)
+        .Method("UpgradeHeal", &ButtonUpgrade::UpgradeHeal)
+        .Method("CheckPrice", &ButtonUpgrade::CheckPrice);
+}
