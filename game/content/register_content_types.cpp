@@ -3,8 +3,16 @@
 #include "engine/core/world.h"
 #include "engine/serialize/type_builder.h"
 #include "game/content/load_map.h"
+#include "game/content/movers/register_mover_types.h"
+#include "game/content/rotators/register_rotator_types.h"
+#include "game/content/sequencers/register_sequencer_types.h"
+#include "game/content/traps/register_trap_types.h"
 
 void RegisterContentTypes(engine::TypeRegistry& registry) {
+    RegisterMoverTypes(registry);
+    RegisterRotatorTypes(registry);
+    RegisterSequencerTypes(registry);
+    RegisterTrapTypes(registry);
     registry.Register<ObjectID>("ObjectID").Field("ID", &ObjectID::ID);
     registry.Register<ObjectInfo>("ObjectInfo")
         .Field("id", &ObjectInfo::id)
