@@ -1,0 +1,119 @@
+#include "engine/device/wall_clock.h"
+
+#include <cstdio>
+#include <ctime>
+#include <regex>
+
+#include "engine/core/time.h"
+
+namespace engine {
+
+namespace {
+
+struct ClockState {
+    std::optional<std::int64_t> startSeconds;
+    float startUnscaled = 0.0f;
+};
+
+ClockState& State() {
+    static ClockState state;
+    return state;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+LocalDateTime CivilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    LocalDateTime out;
+    out.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    out.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    out.year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (out.month <= 2));
+    return out;
+}
+
+std::int64_t SystemLocalSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<std::int64_t>(now) + local.tm_gmtoff;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+}  // namespace
+
+std::int64_t WallClock::NowSeconds() {
+    const ClockState& state = State();
+    if (!state.startSeconds) return SystemLocalSeconds();
+    // The game clock restarts with each world; a clock set before that counts from zero.
+    const float since = Time::unscaledTime >= state.startUnscaled ? Time::unscaledTime - state.startUnscaled
+                                                                   : Time::unscaledTime;
+    return *state.startSeconds + static_cast<std::int64_t>(since);
+}
+
+LocalDateTime WallClock::Now() { return FromSeconds(NowSeconds()); }
+
+LocalDateTime WallClock::Today() {
+    LocalDateTime today = Now();
+    today.hour = today.minute = today.second = 0;
+    return today;
+}
+
+void WallClock::Set(const LocalDateTime& localTime) {
+    State().startSeconds = ToSeconds(localTime);
+    State().startUnscaled = Time::unscaledTime;
+}
+
+void WallClock::UseSystemClock() { State() = ClockState{}; }
+
+std::optional<LocalDateTime> WallClock::Parse(const std::string& text) {
+    static const std::regex form(
+        R"((\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d+)?)?(?:Z|[+-]\d{2}:?\d{2})?)?)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return std::nullopt;
+    const auto number = [&m](int i) { return m[i].matched ? std::stoi(m[i].str()) : 0; };
+    LocalDateTime out{number(1), number(2), number(3), number(4), number(5), number(6)};
+    if (out.month < 1 || out.month > 12 || out.day < 1 || out.hour > 23 || out.minute > 59 || out.second > 59) {
+        return std::nullopt;
+    }
+    // 31 February and the like come back as another date.
+    if (FromSeconds(ToSeconds(out)) != out) return std::nullopt;
+    return out;
+}
+
+std::int64_t WallClock::ToSeconds(const LocalDateTime& time) {
+    return DaysFromCivil(time.year, static_cast<unsigned>(time.month), static_cast<unsigned>(time.day)) * 86400 +
+           time.hour * 3600 + time.minute * 60 + time.second;
+}
+
+LocalDateTime WallClock::FromSeconds(std::int64_t seconds) {
+    const std::int64_t days = FloorDiv(seconds, 86400);
+    const std::int64_t rest = seconds - days * 86400;
+    LocalDateTime out = CivilFromDays(days);
+    out.hour = static_cast<int>(rest / 3600);
+    out.minute = static_cast<int>(rest / 60 % 60);
+    out.second = static_cast<int>(rest % 60);
+    return out;
+}
+
+std::string WallClock::Format(const LocalDateTime& time) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour,
+                  time.minute, time.second);
+    return buffer;
+}
+
+}  // namespace engine

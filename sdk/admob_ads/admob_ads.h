@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "sdk/ad_screen/ad_event.h"
+
+namespace sdk::admob {
+
+// Stand-in for the first ad network's SDK, as the game sees it: an
+// initialisation with a completion, and four kinds of ad object (banner
+// view, interstitial, rewarded, app-open) that load with a request after a
+// latency, fill or fail, and report their events later on the main thread,
+// each once per occurrence. Ad-unit identifiers have the network's form,
+// "ca-app-pub-" and 16 digits, then "/" and 10 digits (an application
+// identifier has "~" in place of "/"); a load for any other identifier fails.
+// Nothing loads while the device has no internet connection.
+//
+// Its settings are the "admob" section of the SDK settings file:
+//   {"admob": {"initLatency": 0.3, "fill": true, "loadLatency": 1, "seconds": 5, "outcome": "person",
+//              "interstitial": {...}, "rewarded": {"outcome": "skipped"}, "appOpen": {...}, "banner": {...}}}
+// The top-level values are every kind's defaults; each kind's section changes them.
+
+inline constexpr const char* kNetworkName = "Admob";
+
+void Configure(const nlohmann::json& section);
+bool IsAdUnitId(const std::string& id);
+bool IsAppId(const std::string& id);
+
+class MobileAds {
+public:
+    // `done` runs once the SDK is ready, after the configured latency.
+    static void Initialize(std::function<void()> done);
+    static bool IsInitialized();
+};
+
+struct AdRequest {};
+
+struct AdError {
+    std::string message;
+};
+
+struct Reward {
+    std::string type = "coins";
+    double amount = 1.0;
+};
+
+enum class AdSize { Banner, SmartBanner };
+enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+enum class ScreenOrientation { Portrait, Landscape };
+
+class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
+public:
+    explicit InterstitialAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
+    void LoadAd(const AdRequest& request);
+    bool IsLoaded() const { return loaded_; }
+    // Nothing happens unless loaded.
+    void Show();
+    void Destroy();
+
+    AdEvent<> OnAdLoaded;
+    AdEvent<const AdError&> OnAdFailedToLoad;
+    AdEvent<> OnAdOpening;
+    AdEvent<> OnAdClosed;
+
+private:
+    std::string adUnitId_;
+    bool loading_ = false;
+    bool loaded_ = false;
+};
+
+class RewardedAd : public std::enable_shared_from_this<RewardedAd> {
+public:
+    explicit RewardedAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
+    void LoadAd(const AdRequest& request);
+    bool IsLoaded() const { return loaded_; }
+    // Nothing happens unless loaded. Watched to the end: earned, then closed;
+    // closed early: closed only.
+    void Show();
+    void Destroy();
+
+    AdEvent<> OnAdLoaded;
+    AdEvent<const AdError&> OnAdFailedToLoad;
+    AdEvent<> OnAdOpening;
+    AdEvent<const AdError&> OnAdFailedToShow;
+    AdEvent<const Reward&> OnUserEarnedReward;
+    AdEvent<> OnAdClosed;
+
+private:
+    std::string adUnitId_;
+    bool loading_ = false;
+    bool loaded_ = false;
+};
+
+class BannerView : public std::enable_shared_from_this<BannerView> {
+public:
+    BannerView(std::string adUnitId, AdSize size, AdPosition position)
+        : adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
+    // The strip appears when the load fills.
+    void LoadAd(const AdRequest& request);
+    void Destroy();
+    bool IsShown() const;
+
+    AdEvent<> OnAdLoaded;
+    AdEvent<const AdError&> OnAdFailedToLoad;
+
+private:
+    std::string adUnitId_;
+    AdSize size_;
+    AdPosition position_;
+    bool destroyed_ = false;
+};
+
+class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
+public:
+    using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
+
+    static void LoadAd(const std::string& adUnitId, ScreenOrientation orientation, const AdRequest& request,
+                       LoadCallback callback);
+    void Show();
+    void Destroy() {}
+
+    AdEvent<> OnAdDidDismissFullScreenContent;
+    AdEvent<const AdError&> OnAdFailedToPresentFullScreenContent;
+    AdEvent<> OnAdDidPresentFullScreenContent;
+    AdEvent<> OnAdDidRecordImpression;
+    AdEvent<const std::string&, std::int64_t> OnPaidEvent;
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace sdk::admob
