@@ -32,9 +32,11 @@ public:
     virtual void OnAwake() = 0;
     virtual void PreLoad() {}
 
-    // Also when a rejected duplicate goes: the next Instance call finds the
-    // instance again.
-    void OnDestroy() override { instance.reset(); }
+    // Only the shared instance lets go of it: a rejected duplicate going
+    // away leaves the original in place, so a third copy is refused too.
+    void OnDestroy() override {
+        if (instance.get() == static_cast<T*>(this)) instance.reset();
+    }
 
 protected:
     inline static engine::Ref<T> instance;

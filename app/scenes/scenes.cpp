@@ -17,6 +17,8 @@
 #include "game/level/register_level_types.h"
 #include "game/progress/register_progress_types.h"
 #include "game/store/register_store_types.h"
+#include "sdk/daily_rewards/register_daily_rewards_types.h"
+#include "services/ads/register_ads_types.h"
 #include "services/tracking/register_tracking_types.h"
 #include "ui/register_ui_game_types.h"
 
@@ -34,6 +36,8 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     RegisterLevelTypes(*registry);
     RegisterUiGameTypes(*registry);
     RegisterTrackingTypes(*registry);
+    RegisterAdsTypes(*registry);
+    sdk::RegisterDailyRewardsTypes(*registry);
     RegisterCrowdTypes(*registry);
     RegisterContentTypes(*registry);
     RegisterProgressTypes(*registry);

@@ -7,16 +7,39 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/device/application.h"
 #include "engine/device/application_lifecycle.h"
+#include "engine/device/wall_clock.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
+#include "sdk/admob_ads/admob_ads.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/config/sdk_config.h"
 #include "sdk/services_app/services_app.h"
+#include "sdk/vela_ads/vela_ads.h"
 
 namespace varnok {
+
+namespace {
+
+// {"device": {"internetReachability": "NotReachable"}} makes the device report no network.
+void ForceReachability(const nlohmann::json& device) {
+    const auto forced = device.find("internetReachability");
+    if (forced == device.end()) return;
+    for (auto value : {engine::NetworkReachability::NotReachable, engine::NetworkReachability::ReachableViaCarrier,
+                       engine::NetworkReachability::ReachableViaLocalArea}) {
+        if (forced->is_string() && forced->get<std::string>() == engine::NetworkReachabilityName(value)) {
+            engine::Application::SetInternetReachability(value);
+            return;
+        }
+    }
+    engine::Log::Warning("SDK settings: device.internetReachability " + forced->dump() +
+                         " is not NotReachable, ReachableViaCarrier or ReachableViaLocalArea; the device is asked");
+}
+
+}  // namespace
 
 void GameSetup::Prepare(const Options& options) {
     if (!options.logFile.empty()) engine::Log::AddSink(engine::MakeFileLogSink(options.logFile));
@@ -27,6 +50,10 @@ void GameSetup::Prepare(const Options& options) {
                                                        : options.analyticsFile);
     sdk::SdkConfig::Load(options.sdkConfigFile);
     sdk::ServicesApp::Configure(sdk::ReadServicesSettings(sdk::SdkConfig::Section("services")));
+    sdk::VelaAds::Configure(sdk::SdkConfig::Section("vela"));
+    sdk::admob::Configure(sdk::SdkConfig::Section("admob"));
+    ForceReachability(sdk::SdkConfig::Section("device"));
+    if (const auto clock = engine::WallClock::Parse(options.clock)) engine::WallClock::Set(*clock);
     engine::AudioSettings audio;
     audio.captureFile = options.audioCaptureFile;
     engine::AudioDevice::Instance().Configure(audio);

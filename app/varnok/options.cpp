@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <regex>
+
+#include "engine/device/wall_clock.h"
 
 namespace varnok {
 
@@ -25,11 +26,6 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     width = w;
     height = h;
     return true;
-}
-
-bool IsIsoDateTime(const std::string& text) {
-    static const std::regex form(R"(\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:?\d{2})?)?)");
-    return std::regex_match(text, form);
 }
 
 // A flag that takes a value: how to store it, and what to say when it doesn't fit.
@@ -61,7 +57,7 @@ const std::vector<ValueFlag>& ValueFlags() {
          "a size like 540x960"},
         {"--clock",
          [](Options& o, const std::string& v) {
-             if (!IsIsoDateTime(v)) return false;
+             if (!engine::WallClock::Parse(v)) return false;
              o.clock = v;
              return true;
          },

@@ -303,11 +303,36 @@ def popup_panel():
 
 
 def daily_panel():
+    """The reward calendar's panel: seven day cards, the claim button and the time-due label."""
+    def day_card(day):
+        row, col = divmod(day - 1, 4)
+        count = 4 if row == 0 else 3
+        x = (col - (count - 1) / 2) * 200
+        return node("Day%d" % day, rect((x, 150 - row * 260), (180, 240)), image("RoundedRect", CARD, raycast=False), [
+            label("txtDay", "Day %d" % day, rect((0, 80), (170, 60)), size=40, color=INK),
+            node("Coin", rect((0, 10), (80, 80)), image("Coin", WHITE, sliced=False, raycast=False)),
+            label("txtReward", "0", rect((0, -70), (170, 60)), size=44, color=INK),
+            node("Claimed", stretch(), image("RoundedRect", [0.30, 0.78, 0.36, 0.85], raycast=False), [
+                label("Tick", "\u2713", rect((0, 0), (170, 170)), size=120)], active=False),
+        ])
+    path = "panelDaily/Card/"
+    fields = {
+        "rewardsTable": {"asset": "DailyRewards"},
+        "canvas": {"ref": "panelDaily", "component": "Canvas"},
+        "txtTimeDue": {"ref": path + "txtTimeDue", "component": "Text"},
+        "btnClaim": {"ref": path + "btnClaim", "component": "Button"},
+        "listDays": [{"ref": path + "Days/Day%d" % d} for d in range(1, 8)],
+    }
     return node("panelDaily", stretch(), {"Canvas": {"sortingOrder": 5}, **image(None, SHADE),
-                                          "HidePanel": {"panel": {"ref": "panelDaily"}}}, [
-        node("Card", rect((0, 0), (880, 700)), image("RoundedRect", CARD), [
-            label("Title", "Daily Reward", rect((0, 250), (760, 120)), size=72, color=INK),
-            button("btnClose", rect((370, 260), (110, 110)), RED, text="X",
+                                          "HidePanel": {"panel": {"ref": "panelDaily"}},
+                                          "DailyRewardsInterface": fields}, [
+        node("Card", rect((0, 0), (880, 1100)), image("RoundedRect", CARD), [
+            node("Header", rect((0, 460), (840, 140)), image("RoundedRect", GREEN), [
+                label("Title", "Daily Reward", rect((0, 0), (640, 140)), size=72)]),
+            node("Days", rect((0, 0), (840, 600)), {}, [day_card(d) for d in range(1, 8)]),
+            label("txtTimeDue", "", rect((0, -300), (800, 80)), size=46, color=INK),
+            button("btnClaim", rect((0, -430), (560, 150)), GREEN, text="CLAIM", icon="Coin", text_size=72),
+            button("btnClose", rect((370, 460), (110, 110)), RED, text="X",
                    calls=[hide_self("panelDaily")], text_size=60)])])
 
 

@@ -1,12 +1,16 @@
 #include "game/level/level_detail.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/device/handheld.h"
+#include "engine/device/wall_clock.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/render/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -14,6 +18,9 @@
 #include "engine/ui/text.h"
 #include "game/crowd/movement.h"
 #include "game/store/game_data.h"
+#include "sdk/daily_rewards/daily_rewards.h"
+#include "sdk/daily_rewards/daily_rewards_interface.h"
+#include "services/ads/advertisment_synthetic.h"
 #include "services/tracking/game_tracking.h"
 
 namespace {
@@ -32,6 +39,21 @@ void SetCanvasShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
 }
 
 GameData* Data() { return GameData::instance.get(); }
+
+// What a completed rewarded video of the win, lose and shop panels pays.
+constexpr int kVideoCoins = 300;
+// The running total of every daily reward claimed.
+constexpr const char* kRewardTotalKey = "MY_REWARD_KEY";
+
+int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+}
 
 }  // namespace
 
@@ -59,14 +81,21 @@ void LevelDetail::Start() {
     bindVideo(btnAdsRetry, false, "panel_LOSE");
     bindVideo(btnAdsShop, true, "panel_SHOP");
     if (btnDailyReward) btnDailyReward->onClick.AddListener([this] { OnClickDailyReward(); });
-    // The reward calendar is not part of the game yet: its panel stays hidden
-    // until it can say a reward is ready.
+    claimListener_ = sdk::DailyRewards::Instance().AddClaimListener([this](int day) { OnClaimPrizeDailyRewards(day); });
+    // A prize that is ready is offered as soon as the level opens.
     SetCanvasShown(panelDaily, false);
+    if (DailyPanel() && DailyPanel()->readyToClaim) SetCanvasShown(panelDaily, true);
     SetLevelLabel();
     if (TimePlay::instance && TimePlay::instance->time != 0) {
         SetShown(nameGame, false);
         SetShown(objLevel, true);
     }
+}
+
+void LevelDetail::OnDisable() {
+    if (claimListener_ == 0) return;
+    sdk::DailyRewards::Instance().RemoveClaimListener(claimListener_);
+    claimListener_ = 0;
 }
 
 void LevelDetail::OnDestroy() {
@@ -186,7 +215,7 @@ void LevelDetail::ShowKey() {
 }
 
 void LevelDetail::AddCoins(int totalcoinValue) {
-    if (GameData* data = Data()) data->SetCoin(data->GetCoin() + totalcoinValue);
+    if (GameData* data = Data()) data->SetCoin(SaturatingAdd(data->GetCoin(), totalcoinValue));
     SetCoin();
 }
 
@@ -212,18 +241,58 @@ void LevelDetail::DelayShowRetry() {
     engine::Tween::DelayedCall(*this, 1.0f, [this] { SetShown(btnRetry, true); });
 }
 
+sdk::DailyRewardsInterface* LevelDetail::DailyPanel() const {
+    return panelDaily ? panelDaily->GetComponent<sdk::DailyRewardsInterface>() : nullptr;
+}
+
+void LevelDetail::OnClaimPrizeDailyRewards(int day) {
+    const sdk::DailyReward reward = sdk::DailyRewards::Instance().GetReward(day);
+    engine::Log::Info(reward.unit);
+    engine::Log::Info(std::to_string(reward.reward));
+    const int claimed = engine::PlayerPrefs::GetInt(kRewardTotalKey, 0);
+    AddCoins(reward.reward);
+    engine::PlayerPrefs::SetInt(kRewardTotalKey, SaturatingAdd(claimed, reward.reward));
+    engine::PlayerPrefs::Save();
+    GameData* data = Data();
+    if (!data) return;
+    data->SetTimeReward(engine::WallClock::Format(engine::WallClock::Now()));
+    data->SetTimePlay(SaturatingAdd(data->GetTimePlay(), 1));
+}
+
 void LevelDetail::OnClickDailyReward() {
-    // The calendar's rewards come later; until then the button just opens its panel.
-    SetCanvasShown(panelDaily, true);
+    sdk::DailyRewardsInterface* panel = DailyPanel();
+    if (panel && panel->readyToClaim) {
+        SetCanvasShown(panelDaily, true);
+        return;
+    }
+    ShowNoti((panel && panel->txtTimeDue ? panel->txtTimeDue->text : std::string()) + ".");
 }
 
 void LevelDetail::ShowAdsFull(std::function<void()> onDone) {
-    // No ad network yet: the facade's no-interstitial path runs the continuation at once.
+    const TypeAds preference = AdvertismentSynthetic::DrawPreference();
     if (TimePlay::instance) TimePlay::instance->showAds = true;
-    if (onDone) onDone();
+    AdvertismentSynthetic::ShowInterstitial(preference, std::move(onDone));
+    GameTracking::LogTypeAds(AdvertismentSynthetic::FullText(preference));
 }
 
-void LevelDetail::WatchAds(bool /*isShop*/) {
-    // No ad network yet, so no video is ever ready.
-    ShowNoti("There is no more ads. Comeback later!");
+void LevelDetail::WatchAds(bool isShop) {
+    const TypeAds preference = AdvertismentSynthetic::DrawPreference();
+    const std::string watched = AdvertismentSynthetic::RewardText(preference);
+    if (TimePlay::instance) TimePlay::instance->showAds = true;
+    engine::Ref<LevelDetail> self(this);
+    AdvertismentSynthetic::ShowVideoReward(
+        preference,
+        [self, isShop, watched] {
+            if (TimePlay::instance) TimePlay::instance->LowerShowAdsLater();
+            GameTracking::LogTypeAds(watched);
+            if (!self) return;
+            self->AddCoins(kVideoCoins);
+            if (!isShop) {
+                SetButtonShown(self->btnAdsNext, false);
+                SetButtonShown(self->btnAdsRetry, false);
+            }
+        },
+        [self] {
+            if (self) self->ShowNoti("There is no more ads. Comeback later!");
+        });
 }

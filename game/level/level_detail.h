@@ -19,6 +19,10 @@ class Text;
 }  // namespace engine
 
 class Movement;
+
+namespace sdk {
+class DailyRewardsInterface;
+}
 class RandomPosition;
 class Defender;
 
@@ -88,6 +92,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Writes the stored coin balance into the four coin labels.
@@ -117,13 +122,17 @@ public:
     void ShowLevelTitle() override;
     void ShowRate() override;
 
-    // The daily-reward button: opens the calendar panel.
+    // The calendar's prize-claimed handler: pays the day's amount in coins.
+    void OnClaimPrizeDailyRewards(int day);
+    // The daily-reward button: the calendar when a prize is ready, else when the next one is due.
     void OnClickDailyReward();
 
-    // The interstitial placement: raises TimePlay.showAds and runs onDone
-    // when the ad is over (at once while no ad network is wired).
+    // The interstitial placement: raises TimePlay.showAds and asks the ad
+    // facade for an interstitial; onDone runs when it is over, or at once
+    // when none can be shown. onDone lowers the flag (LowerShowAdsLater).
     void ShowAdsFull(std::function<void()> onDone);
-    // The rewarded-video placement of the victory, defeat and shop panels.
+    // The rewarded-video placement of the victory, defeat and shop panels:
+    // 300 coins for a video watched to the end.
     void WatchAds(bool isShop);
 
     // Firework effect templates and the free spots they go off at.
@@ -131,6 +140,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> listRandom;
 
 private:
+    sdk::DailyRewardsInterface* DailyPanel() const;
+    int claimListener_ = 0;
     // The shared opening cadence of the three panels.
     void OpenPanel(engine::GameObject* panel, int TimePlay::*counter);
     void SetLevelLabel();

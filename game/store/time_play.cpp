@@ -19,8 +19,10 @@ void TimePlay::OnApplicationPause(bool paused) {
 }
 
 void TimePlay::ShowAdsOpen() {
-    // The ad network arrives later; asking for the app-open ad is only logged until then.
-    if (!showAds) engine::Log::Info("show ads");
+    if (!showAds) {
+        if (appOpenRequest) appOpenRequest();
+        engine::Log::Info("show ads");
+    }
     engine::Time::timeScale = 1.0f;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -8,6 +10,8 @@
 class TimePlay : public engine::Component {
 public:
     static inline engine::Ref<TimePlay> instance;
+    // How the app-open ad is asked for; the ad layer points it at its facade.
+    static inline std::function<void()> appOpenRequest;
 
     // Levels ended in this run; non-zero swaps the start screen's title for the level label.
     int time = 0;

@@ -58,6 +58,7 @@ public:
     explicit InterstitialAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const { return loaded_; }
+    bool IsLoading() const { return loading_; }
     // Nothing happens unless loaded.
     void Show();
     void Destroy();
@@ -78,6 +79,7 @@ public:
     explicit RewardedAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const { return loaded_; }
+    bool IsLoading() const { return loading_; }
     // Nothing happens unless loaded. Watched to the end: earned, then closed;
     // closed early: closed only.
     void Show();

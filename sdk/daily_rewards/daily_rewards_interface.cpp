@@ -25,7 +25,10 @@ void SetLabel(engine::GameObject& card, const char* name, const std::string& tex
 
 }  // namespace
 
-void DailyRewardsInterface::Awake() { DailyRewards::Instance().SetTable(rewardsTable.get()); }
+void DailyRewardsInterface::Awake() {
+    DailyRewards::Instance().SetTable(rewardsTable.get());
+    Refresh();
+}
 
 void DailyRewardsInterface::Start() {
     if (btnClaim) btnClaim->onClick.AddListener([this] { OnClaim(); });

@@ -6,11 +6,14 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 db=$dir/p.db
 
-"$varnok" --headless --seconds 1 --prefs "$db" 2>/dev/null
+"$varnok" --headless --seconds 1 --clock 2026-12-22T09:30:00 --prefs "$db" 2>/dev/null
 expected='Item0|integer|1
+LastDayPlay|text|2026-12-22 00:00:00
 _FirstTime|integer|0
 coin|integer|0
+countInDay|integer|0
 damage|integer|1
+firstCheckDay|integer|1
 heal|integer|1
 key|integer|0
 level|integer|0
@@ -30,7 +33,7 @@ if [ "$actual" != "$expected" ]; then
   echo "first run stored:"; echo "$actual"; exit 1
 fi
 before=$(sqlite3 "$db" 'SELECT key, typeof(value), value FROM prefs ORDER BY key')
-"$varnok" --headless --seconds 1 --prefs "$db" 2>/dev/null
+"$varnok" --headless --seconds 1 --clock 2026-12-22T09:30:00 --prefs "$db" 2>/dev/null
 after=$(sqlite3 "$db" 'SELECT key, typeof(value), value FROM prefs ORDER BY key')
 [ "$before" = "$after" ] || { echo "second run changed the store"; exit 1; }
 echo "first-run values stored once"

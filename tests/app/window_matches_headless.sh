@@ -9,6 +9,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 script() {
   cat <<JSON
+{"t": 0.8, "tap": "panelDaily/Card/btnClose"}
 {"t": 1.0, "tap": "btnPlay"}
 {"t": 1.5, "drag": {"from": [0.5, 0.7], "to": [0.3, 0.7], "seconds": 0.5}}
 {"t": 3.0, "dump": "$dir/$1.json"}
@@ -18,8 +19,8 @@ JSON
 }
 script window > "$dir/window.jsonl"
 script headless > "$dir/headless.jsonl"
-xvfb-run -a "$varnok" --seed 3 --prefs "$dir/w.db" --script "$dir/window.jsonl" 2>/dev/null
-"$varnok" --headless --seed 3 --prefs "$dir/h.db" --script "$dir/headless.jsonl" 2>/dev/null
+xvfb-run -a "$varnok" --seed 3 --clock 2026-12-22T09:30:00 --prefs "$dir/w.db" --script "$dir/window.jsonl" 2>/dev/null
+"$varnok" --headless --seed 3 --clock 2026-12-22T09:30:00 --prefs "$dir/h.db" --script "$dir/headless.jsonl" 2>/dev/null
 [ -s "$dir/window.png" ] || { echo "the window run wrote no shot"; exit 1; }
 python3 - "$dir/window.json" "$dir/headless.json" <<'PY'
 import json, sys

@@ -52,6 +52,7 @@ protected:
     SingletonTest() {
         world.RegisterScene(1, {"first", [this](World& w) { build(w); }});
         world.RegisterScene(2, {"second", [this](World& w) { build(w); }});
+        world.RegisterScene(3, {"third", [this](World& w) { build(w); }});
     }
 
     // Loads scene `index` with `content` built into it.
@@ -153,6 +154,26 @@ TEST_F(SingletonTest, LaterDuplicateIsDestroyedAtOnceAndTheFirstStaysInUse) {
     EXPECT_EQ(AliveService::Instance(), first.get());
     EXPECT_FALSE(
         Logged(LogKind::Error, "[Singleton] Class common_test::AliveService must be added to scene before run!"));
+}
+
+// The boot scene's adapters meet a copy of themselves on every reload: a
+// rejected copy going away must not hand the shared instance to the next one.
+TEST_F(SingletonTest, EveryLaterCopyIsRefusedAndTheOriginalKeepsTheInstance) {
+    const std::string refused = "[MonoSingleton] Class common_test::AliveService is initialized multiple times";
+    Ref<AliveService> first;
+    Load(1, [&](World& w) { first = PlaceIn<AliveService>(w, "Ads"); });
+    for (int copy = 2; copy <= 3; ++copy) {
+        Ref<AliveService> later;
+        Load(copy, [&](World& w) { later = PlaceIn<AliveService>(w, "Ads"); });
+        EXPECT_FALSE(later) << "copy " << copy;
+        EXPECT_EQ(LogCount(LogKind::Warning, refused), copy - 1);
+    }
+    Load(1, [&](World& w) { PlaceIn<AliveService>(w, "Ads"); });
+    EXPECT_EQ(LogCount(LogKind::Warning, refused), 3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->awakes, 1);
+    EXPECT_EQ(AliveService::Instance(), first.get());
+    EXPECT_EQ(world.FindObjectsOfType<AliveService>(true).size(), 1u);
 }
 
 TEST_F(SingletonTest, FreeInstanceIsMadeOnItsOwnObjectAndRemadeAfterItIsDestroyed) {

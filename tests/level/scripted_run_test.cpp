@@ -69,6 +69,7 @@ TEST_F(ScriptedRunTest, GroupJoinsCoinsCountAndAnObstacleEndsTheRun) {
     std::string script = "{\"t\": 0.2, \"call\": \"GameData.SetLevel\", \"arg\": 1}\n"
                          "{\"t\": 0.3, \"call\": \"LevelDetail.Replay\"}\n" +
                          dump(1.0, "start") +
+                         "{\"t\": 1.1, \"tap\": \"panelDaily/Card/btnClose\"}\n"
                          "{\"t\": 1.2, \"tap\": \"btnPlay\"}\n"
                          "{\"t\": 1.6, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.35, 0.7], \"seconds\": 0.4}}\n"
                          "{\"t\": 2.2, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.6, 0.7], \"seconds\": 0.4}}\n";
