@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/crowd/movement.h"
+#include "game/progress/button_upgrade.h"
 #include "game/store/game_data.h"
 #include "sdk/daily_rewards/daily_rewards.h"
 #include "sdk/daily_rewards/daily_rewards_interface.h"
@@ -290,6 +291,10 @@ void LevelDetail::WatchAds(bool isShop) {
             if (!isShop) {
                 SetButtonShown(self->btnAdsNext, false);
                 SetButtonShown(self->btnAdsRetry, false);
+            }
+            // An upgrade the new balance pays for becomes available.
+            if (self->btnUpgrade) {
+                if (auto* upgrade = self->btnUpgrade->gameObject()->GetComponent<ButtonUpgrade>()) upgrade->CheckPrice();
             }
         },
         [self] {
