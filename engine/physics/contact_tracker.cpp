@@ -4,15 +4,11 @@
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/physics/swept_path.h"
 
 namespace engine {
 
 namespace {
-
-// A box can't skip over anything while each step moves it less than its own
-// length along the motion, since some step then ends inside whatever lies
-// across its path. Farther moves are swept.
-constexpr btScalar kSweepBeyond = 0.75f;
 
 void Flip(std::vector<ContactPoint>& contacts) {
     for (ContactPoint& c : contacts) c.normal = -c.normal;
@@ -53,8 +49,12 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 std::vector<PairEvent> ContactTracker::Collect(PhysicsScene& scene) {
     current_.clear();
     ReadManifolds(scene);
+    touchingNow_.clear();
+    for (const Pair& pair : current_) touchingNow_.emplace_back(pair.low, pair.high);
+    std::sort(touchingNow_.begin(), touchingNow_.end());
+    SweepStandalonePaths(scene);
     for (const auto& entry : scene.colliders()) {
-        if (entry->hasPrevious) Sweep(scene, *entry);
+        if (entry->builtIn) SweepBody(scene, *entry);
     }
 
     std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) {
@@ -87,6 +87,11 @@ std::vector<PairEvent> ContactTracker::Collect(PhysicsScene& scene) {
 
 bool ContactTracker::WasTouching(const Key& key) const {
     return std::binary_search(previous_.begin(), previous_.end(), key);
+}
+
+bool ContactTracker::TouchingNow(const ColliderEntry& a, const ColliderEntry& b) const {
+    const Key key = a.serial < b.serial ? Key{a.serial, b.serial} : Key{b.serial, a.serial};
+    return std::binary_search(touchingNow_.begin(), touchingNow_.end(), key);
 }
 
 void ContactTracker::ReadManifolds(PhysicsScene& scene) {
@@ -127,18 +132,46 @@ void ContactTracker::ReadManifolds(PhysicsScene& scene) {
     }
 }
 
-void ContactTracker::Sweep(PhysicsScene& scene, ColliderEntry& entry) {
-    const btVector3 motion = entry.world.getOrigin() - entry.previous.getOrigin();
-    const btScalar distance = motion.length();
-    if (distance <= SIMD_EPSILON) return;
-    const btVector3 direction = motion / distance;
-    const btMatrix3x3& basis = entry.world.getBasis();
-    btScalar length = 0.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        length += 2.0f * entry.halfExtents[axis] * btFabs(basis.getColumn(axis).dot(direction));
+void ContactTracker::SweepStandalonePaths(PhysicsScene& scene) {
+    // A fast standalone box is in the broadphase with the box of its whole
+    // way (PathAabbWorld), and pairs form only between colliders that may
+    // meet, so its pairs are exactly what its way can cross.
+    btBroadphasePairArray& pairs = scene.collisionWorld().getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* first = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* second = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        SweepAgainst(scene, *first, *second);
+        SweepAgainst(scene, *second, *first);
     }
-    if (distance <= kSweepBeyond * length) return;
+}
 
+void ContactTracker::SweepAgainst(PhysicsScene& scene, const btCollisionObject& moving, btCollisionObject& other) {
+    if (moving.getUserIndex() != kColliderObject) return;
+    auto& entry = *static_cast<ColliderEntry*>(moving.getUserPointer());
+    if (!MovesBeyondItsLength(entry)) return;
+    // The broadphase's boxes are padded and its pairs linger a while: the
+    // exact boxes tell whether the way can reach the other at all.
+    btVector3 pathMin;
+    btVector3 pathMax;
+    btVector3 otherMin;
+    btVector3 otherMax;
+    PathAabb(entry, pathMin, pathMax);
+    other.getCollisionShape()->getAabb(other.getWorldTransform(), otherMin, otherMax);
+    if (!TestAabbAgainstAabb2(pathMin, pathMax, otherMin, otherMax)) return;
+    // A trigger pair that touches at the end of the step already counts;
+    // its contacts are never reported, so the sweep would add nothing.
+    if (other.getUserIndex() == kColliderObject) {
+        const auto& partner = *static_cast<const ColliderEntry*>(other.getUserPointer());
+        if ((entry.trigger || partner.trigger) && TouchingNow(entry, partner)) return;
+    }
+    SweepCallback callback(scene, entry);
+    btCollisionWorld::objectQuerySingle(entry.shape.get(), entry.previous, entry.world, &other,
+                                        other.getCollisionShape(), other.getWorldTransform(), callback, 0.0f);
+    for (auto& hit : callback.hits) Touch(entry, *hit.other, {hit.contact});
+}
+
+void ContactTracker::SweepBody(PhysicsScene& scene, ColliderEntry& entry) {
+    if (!MovesBeyondItsLength(entry)) return;
     SweepCallback callback(scene, entry);
     scene.collisionWorld().convexSweepTest(entry.shape.get(), entry.previous, entry.world, callback);
     for (auto& hit : callback.hits) Touch(entry, *hit.other, {hit.contact});

@@ -8,6 +8,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class PhysicsScene;
@@ -36,13 +38,21 @@ private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
 
     void ReadManifolds(PhysicsScene& scene);
-    void Sweep(PhysicsScene& scene, ColliderEntry& entry);
+    // Sweeps fast boxes from the last step's pose to this one, so they meet
+    // what they passed on the way: standalone ones against the broadphase's
+    // pairs of their way, dynamic bodies' boxes through the whole world.
+    void SweepStandalonePaths(PhysicsScene& scene);
+    void SweepAgainst(PhysicsScene& scene, const btCollisionObject& moving, btCollisionObject& other);
+    void SweepBody(PhysicsScene& scene, ColliderEntry& entry);
     // Contacts are given as seen from `first`.
     void Touch(ColliderEntry& first, ColliderEntry& second, std::vector<ContactPoint> contacts);
     bool WasTouching(const Key& key) const;
+    // The pair touches at the end of this step, as the manifolds say.
+    bool TouchingNow(const ColliderEntry& a, const ColliderEntry& b) const;
 
     std::vector<Key> previous_;  // sorted
     std::vector<Pair> current_;
+    std::vector<Key> touchingNow_;  // sorted
 };
 
 }  // namespace engine

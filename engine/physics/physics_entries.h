@@ -16,6 +16,9 @@ namespace engine {
 class GameObject;
 struct BodyEntry;
 
+// What a Bullet object's user pointer points at.
+enum SimKind : int { kColliderObject = 1, kBodyObject = 2 };
+
 // One registered box collider and its place in the simulation: a kinematic
 // stand-in of its own, or a child shape of a dynamic body.
 struct ColliderEntry {

@@ -12,9 +12,6 @@ namespace engine {
 
 namespace {
 
-// What a Bullet object's user pointer points at.
-enum SimKind : int { kColliderObject = 1, kBodyObject = 2 };
-
 constexpr float kMinimumHalfExtent = 0.0005f;
 constexpr float kMinimumMass = 0.0001f;
 
@@ -47,7 +44,7 @@ PhysicsScene::PhysicsScene()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<PathAabbWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
       filter_(std::make_unique<Filter>(*this)) {
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));

@@ -9,6 +9,7 @@
 
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/path_aabb_world.h"
 #include "engine/physics/physics_entries.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<PathAabbWorld> world_;
     std::unique_ptr<Filter> filter_;
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in registration order

@@ -92,6 +92,7 @@ TEST_F(PhysicsTest, FastMoversDoNotPassThroughThinObstacles) {
         {"figure at 10 units/s into a solid", Motion::RunningFigure, false, 0.0f, 1},
         {"figure at 10 units/s into a trigger", Motion::RunningFigure, true, 0.0f, 1},
         {"figure jumping 4 units in one frame", Motion::OneFrameJump, true, 0.0f, 1},
+        {"figure jumping 4 units through a solid", Motion::OneFrameJump, false, 0.0f, 1},
         {"figure jumping past beside it", Motion::OneFrameJump, true, 1.0f, 0},
         {"dynamic body at 80 units/s into a trigger", Motion::FastDynamic, true, 0.0f, 1},
         {"dynamic body at 80 units/s into a solid", Motion::FastDynamic, false, 0.0f, 1},
