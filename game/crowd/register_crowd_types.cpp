@@ -6,13 +6,19 @@
 #include "game/crowd/attached_body.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/drag.h"
+#include "game/crowd/die.h"
 #include "game/crowd/drag_mouse.h"
+#include "game/crowd/fade_obstacle.h"
+#include "game/crowd/hit_road.h"
 #include "game/crowd/model.h"
 #include "game/crowd/mouse_drag1.h"
+#include "game/crowd/player_enemy_collision.h"
 #include "game/crowd/replay_effect.h"
+#include "game/crowd/runobject.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/skin.h"
 #include "game/crowd/team_animation.h"
+#include "game/crowd/trap_change_parent.h"
 #include "game/crowd/weapons.h"
 
 void RegisterCrowdTypes(engine::TypeRegistry& registry) {
@@ -70,6 +76,22 @@ void RegisterCrowdTypes(engine::TypeRegistry& registry) {
         .Method("SetShield", &Weapons::SetShield);
     registry.Register<Model>("Model").Field("head", &Model::head).Field("left", &Model::left).Field("right", &Model::right);
     registry.Register<TeamAnimation>("TeamAnimation").Field("animator", &TeamAnimation::animator);
+    registry.Register<Die>("Die")
+        .Field("isMainPlayer", &Die::isMainPlayer)
+        .Field("playerDieEffect", &Die::playerDieEffect)
+        .Field("mainPlayer", &Die::mainPlayer)
+        .Field("dame", &Die::dame)
+        .Field("heal", &Die::heal)
+        .Field("posAttack", &Die::posAttack)
+        .Method("Death", &Die::Death);
+    registry.Register<runobject>("runobject").Field("canCollide", &runobject::canCollide).Field("animator", &runobject::animator);
+    registry.Register<PlayerEnemyCollision>("PlayerEnemyCollision")
+        .Field("playerDieEffect", &PlayerEnemyCollision::playerDieEffect);
+    registry.Register<HitRoad>("HitRoad").Field("hitObject", &HitRoad::hitObject);
+    registry.Register<FadeObstacle>("FadeObstacle")
+        .Field("mesh", &FadeObstacle::mesh)
+        .Field("fadeMaterial", &FadeObstacle::fadeMaterial);
+    registry.Register<TrapChangeParent>("TrapChangeParent");
     registry.Register<AnimatorPose>("AnimatorPose");
     registry.Register<ReplayEffect>("ReplayEffect");
 }

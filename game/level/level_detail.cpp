@@ -66,6 +66,8 @@ void LevelDetail::Awake() {
 }
 
 void LevelDetail::Start() {
+    ClampFightValues();
+    PlaceCastle();
     ShowKey();
     ShowDamageAndHeal();
     SetCoin();

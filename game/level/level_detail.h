@@ -39,18 +39,12 @@ public:
     bool noADS = false;
     int bonusCoin = 300;
     engine::Ref<engine::GameObject> defTemplate;
-    engine::Ref<engine::GameObject> posMove;
-    engine::Ref<engine::GameObject> posSpawnBoss;
     engine::Ref<engine::GameObject> posWin;
-    engine::Ref<engine::Transform> combatTransform;
-    engine::Ref<Movement> Player;
     engine::Ref<engine::GameObject> tower;
     engine::Ref<RandomPosition> posRandom;
     engine::Ref<RandomPosition> posRandomEnemy;
     engine::Ref<engine::GameObject> enemyTemp;
     engine::Ref<Defender> deffender;
-    std::vector<engine::Ref<engine::GameObject>> listPlayer;
-    std::vector<engine::Ref<engine::GameObject>> listEnemy;
     engine::Ref<engine::GameObject> explosion;
     engine::Ref<engine::GameObject> door;
     engine::Ref<engine::GameObject> king;
@@ -135,13 +129,52 @@ public:
     // 300 coins for a video watched to the end.
     void WatchAds(bool isShop);
 
+    // ---- the castle assault
+    void SpawnDeffender() override;
+    // Guard `id` takes the figure after the first, then the next; guards beyond the crowd take the first.
+    void SetupAttackTarget(int id, engine::GameObject* enemy);
+    void MovePlayer(engine::GameObject* pos, int time) override;
+    // `num` points round `posCenter`: up to 3 to either side, up to 2 in front, at the fight's ground height.
+    std::vector<engine::Vector3> RandomInArea(int num, engine::GameObject* posCenter) const;
+    // A figure walks to `pos` facing the boss, then is ready to fight.
+    void DoMove(engine::GameObject* obj, const engine::Vector3& pos, int time);
+    void MoveToPos(engine::GameObject* obj, const engine::Vector3& pos, std::function<void()> onDone);
+    // The second wave: the whole crowd to the boss.
+    void AttackTurn2();
+    engine::Vector3 RandomGatheringPoint() override;
+
+    // ---- the level's end
+    void ShowDefeat() override;
+    void DelayWin() override;
+    void Win() override;
+    // The chest room with three keys, otherwise the payout and the victory panel.
+    void ShowWinUI();
+    void ShowWin();
+    // A few fireworks over the castle, again every second while the scene lasts.
+    void RandomFireWork();
+    // Once per level: false when the level is already being left (a second tap on next or retry).
+    bool BeginLeaving();
+
     // Firework effect templates and the free spots they go off at.
     std::vector<engine::Ref<engine::GameObject>> parFireWorks;
     std::vector<engine::Ref<engine::Transform>> listRandom;
 
+    // The second wave has been scheduled.
+    bool turn2 = false;
+
 private:
     sdk::DailyRewardsInterface* DailyPanel() const;
     int claimListener_ = 0;
+    void LandHero(engine::Ref<engine::GameObject> hero);
+    void RaiseHero(engine::Ref<engine::GameObject> hero);
+    // Keeps the map's boss health and guard count within what a fight can hold.
+    void ClampFightValues();
+    // Moves the castle square to the finish line of the map that was laid out.
+    void PlaceCastle();
+
+    engine::Vector3 posJump{0.0f};
+    int ran = 0;
+    bool leaving_ = false;
     // The shared opening cadence of the three panels.
     void OpenPanel(engine::GameObject* panel, int TimePlay::*counter);
     void SetLevelLabel();

@@ -10,6 +10,7 @@
 #include "game/level/hide_panel.h"
 #include "game/level/level_detail.h"
 #include "game/level/progress_line.h"
+#include "game/level/retry_button.h"
 #include "game/level/start_scene.h"
 #include "game/level/time_check.h"
 
@@ -34,7 +35,6 @@ void RegisterLevelDetail(engine::TypeRegistry& registry) {
         .Field("posRandom", &LevelDetail::posRandom)
         .Field("posRandomEnemy", &LevelDetail::posRandomEnemy)
         .Field("enemyTemp", &LevelDetail::enemyTemp)
-        .Field("listPlayer", &LevelDetail::listPlayer)
         .Field("listEnemy", &LevelDetail::listEnemy)
         .Field("explosion", &LevelDetail::explosion)
         .Field("door", &LevelDetail::door)
@@ -75,6 +75,7 @@ void RegisterLevelDetail(engine::TypeRegistry& registry) {
         .Field("panelDaily", &LevelDetail::panelDaily)
         .Field("parFireWorks", &LevelDetail::parFireWorks)
         .Field("listRandom", &LevelDetail::listRandom)
+        .Field("turn2", &LevelDetail::turn2)
         .Method("SetCoin", &LevelDetail::SetCoin)
         .Method("SetParticle", &LevelDetail::SetParticle)
         .Method("Vibrate", &LevelDetail::Vibrate)
@@ -86,7 +87,19 @@ void RegisterLevelDetail(engine::TypeRegistry& registry) {
         .Method("ShowKey", &LevelDetail::ShowKey)
         .Method("DelayShowRetry", &LevelDetail::DelayShowRetry)
         .Method("WatchAds", &LevelDetail::WatchAds)
-        .Method("OnClickDailyReward", &LevelDetail::OnClickDailyReward);
+        .Method("OnClickDailyReward", &LevelDetail::OnClickDailyReward)
+        .Method("SpawnDeffender", &LevelDetail::SpawnDeffender)
+        .Method("AttackTurn2", &LevelDetail::AttackTurn2)
+        .Method("DelayWin", &LevelDetail::DelayWin)
+        .Method("Win", &LevelDetail::Win)
+        .Method("ShowWinUI", &LevelDetail::ShowWinUI)
+        .Method("ShowWin", &LevelDetail::ShowWin)
+        .Method("RandomFireWork", &LevelDetail::RandomFireWork);
+    registry.Register<RetryButton>("RetryButton")
+        .Field("levelNo", &RetryButton::levelNo)
+        .Method("RetryGame", &RetryButton::RetryGame)
+        .Method("NextLevel", &RetryButton::NextLevel)
+        .Method("Rate", &RetryButton::Rate);
 }
 
 void RegisterPresentation(engine::TypeRegistry& registry) {

@@ -1,0 +1,80 @@
+#include "game/level/retry_button.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/level/level_detail.h"
+#include "game/store/game_data.h"
+#include "game/store/scene_index.h"
+#include "game/store/time_play.h"
+#include "services/tracking/game_tracking.h"
+#include "ui/store_page.h"
+
+namespace {
+
+bool PickedLevel() { return TimePlay::instance && TimePlay::instance->isClickLevel; }
+
+int StoredLevel() { return GameData::instance ? GameData::instance->GetLevel() : 0; }
+
+void LoadLevelScene() { engine::SceneManager::LoadScene(kLevelSceneIndex); }
+
+void StoreNextLevel(int nextLevel) {
+    GameData* data = GameData::instance.get();
+    if (!data) return;
+    if (PickedLevel()) {
+        data->SetLevelChoose(nextLevel);
+    } else {
+        data->SetLevel(nextLevel);
+    }
+}
+
+}  // namespace
+
+void RetryButton::Start() {
+    GameData* data = GameData::instance.get();
+    if (!data) return;
+    levelNo = PickedLevel() ? data->GetLevelChoose() : data->GetLevel();
+}
+
+void RetryButton::RetryGame() {
+    LevelDetail* level = LevelDetail::instance.get();
+    if (level && !level->BeginLeaving()) return;
+    GameTracking::LogLossLevel(StoredLevel());
+    if (!level || level->noADS) {
+        LoadLevelScene();
+        return;
+    }
+    level->ShowAdsFull([] {
+        if (TimePlay* run = TimePlay::instance.get()) {
+            run->LowerShowAdsLater();
+            ++run->time;
+        }
+        LoadLevelScene();
+    });
+}
+
+void RetryButton::NextLevel() {
+    LevelDetail* level = LevelDetail::instance.get();
+    if (level && !level->BeginLeaving()) return;
+    const int nextLevel = levelNo < INT32_MAX ? levelNo + 1 : levelNo;
+    engine::Log::Info(std::to_string(nextLevel));
+    GameTracking::LogCompleteLevel(StoredLevel());
+    if (!level || level->noADS) {
+        StoreNextLevel(nextLevel);
+        LoadLevelScene();
+        return;
+    }
+    level->ShowAdsFull([nextLevel] {
+        if (TimePlay::instance) TimePlay::instance->LowerShowAdsLater();
+        StoreNextLevel(nextLevel);
+        LoadLevelScene();
+    });
+}
+
+void RetryButton::Rate() {
+    OpenStorePage();
+    if (LevelDetail* level = LevelDetail::instance.get()) {
+        if (level->rateUI) level->rateUI->SetActive(false);
+    }
+}
