@@ -228,13 +228,31 @@ def coin_row(name, y):
         label(name, "0", rect((40, 0), (220, 100)), size=64, align="MiddleLeft")])
 
 
+def level_end_button(name, panel_name, text, method, layout):
+    """A button whose RetryButton leaves the level: retry, next level or rate."""
+    path = "Canvas/%s/Card/%s" % (panel_name, name)
+    out = button(name, layout, GREEN, text=text, icon="Arrow" if method != "Rate" else "Star", text_size=76,
+                 calls=[call(method, {"ref": path, "component": "RetryButton"})])
+    out["components"]["RetryButton"] = {}
+    return out
+
+
+def rate_panel():
+    card = (880, 700)
+    return panel("rateUI", "Rate Us", GOLD, [
+        label("Message", "Enjoying Varnok? Tell us!", rect((0, 60), (760, 200)), size=52, color=INK),
+        level_end_button("btnRate", "rateUI", "RATE", "Rate", rect((0, -170), (560, 150))),
+        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (110, 110)), RED, text="X",
+               calls=[hide_self("Canvas/rateUI")], text_size=60),
+    ], card_size=card)
+
+
 def retry_panel():
     return panel("retryUI", "You Lost!", RED, [
         label("Message", "The crowd fell. Try again!", rect((0, 200), (760, 140)), size=56, color=INK),
         coin_row("txtCoinRetry", 40),
         button("btnAdsRetry", rect((0, -130), (620, 140)), PURPLE, text="+300 Video", icon="Star", text_size=56),
-        button("btnRetry", rect((0, -320), (620, 160)), GREEN, text="RETRY", icon="Arrow",
-               calls=[call("Replay")], text_size=76),
+        level_end_button("btnRetry", "retryUI", "RETRY", "RetryGame", rect((0, -320), (620, 160))),
     ])
 
 
@@ -243,7 +261,7 @@ def next_panel():
         label("txtBonusCoin", "+300", rect((0, 230), (760, 120)), size=96, color=ORANGE),
         coin_row("txtCoinNext", 80),
         button("btnAdsNext", rect((0, -110), (620, 140)), PURPLE, text="x3 Video", icon="Star", text_size=56),
-        button("btnNext", rect((0, -310), (620, 160)), GREEN, text="NEXT", icon="Arrow", text_size=76),
+        level_end_button("btnNext", "nextUI", "NEXT", "NextLevel", rect((0, -310), (620, 160))),
     ])
 
 
@@ -339,7 +357,7 @@ def daily_panel():
 def canvas():
     panels = [
         retry_panel(), next_panel(), setting_panel(), shop_panel(), level_panel(), popup_panel(),
-        simple_panel("rateUI", "Rate Us", GOLD, "Enjoying Varnok? Tell us!", [hide_self("Canvas/rateUI")]),
+        rate_panel(),
         simple_panel("moreAppUI", "More Games", BLUE, "More games are on the way.", [hide_self("Canvas/moreAppUI")]),
         simple_panel("chestUI", "Chest Room", ORANGE, "Three keys open the chests.", [hide_self("Canvas/chestUI")]),
     ]
@@ -357,14 +375,19 @@ def level_controller():
     fields = {
         "noADS": False,
         "bonusCoin": 300,
+        "defTemplate": {"template": "Defender"},
         "posMove": {"ref": "Combat/posMove"},
         "posSpawnBoss": {"ref": "Combat/posSpawnBoss"},
-        "posWin": {"ref": "Combat/posWin"},
+        "posWin": {"ref": "Combat/Castle/posWin"},
         "combatTransform": {"ref": "Combat", "component": "Transform"},
         "Player": {"ref": "Player", "component": "Movement"},
         "tower": {"ref": "Combat/tower"},
+        "posRandom": {"ref": "Combat/posRandom", "component": "RandomPosition"},
+        "posRandomEnemy": {"ref": "Combat/posRandomEnemy", "component": "RandomPosition"},
+        "enemyTemp": {"template": "Guard"},
         "explosion": {"ref": "Combat/explosion"},
-        "door": {"ref": "Combat/door"},
+        "door": {"ref": "Combat/Castle/door"},
+        "king": {"template": "King"},
         "inGameUI": ui("inGameUI"),
         "retryUI": ui("retryUI"),
         "nextUI": ui("nextUI"),
@@ -395,7 +418,8 @@ def level_controller():
         "btnAdsShop": btn(card("shopUI", "btnAdsShop")),
         "btnDailyReward": btn("upgradeUI/btnDailyReward"),
         "panelDaily": {"ref": "panelDaily"},
-        "listRandom": [{"ref": "Combat/Fireworks/Spot%d" % i, "component": "Transform"} for i in range(3)],
+        "parFireWorks": [{"template": "Firework%d" % i} for i in range(1, 4)],
+        "listRandom": [{"ref": "Combat/Fireworks/Spot%d" % i, "component": "Transform"} for i in range(5)],
     }
     return {"name": "Level", "components": {
         "LevelDetail": fields,
@@ -404,14 +428,92 @@ def level_controller():
         "TimeCheck": {"timerText": text("inGameUI/txtTime")}}}
 
 
+def mesh(name, shape, material, position, scale, rotation=None, children=None, active=True):
+    out = {"name": name, "position": position, "scale": scale,
+           "components": {"MeshRenderer": {"mesh": shape, "materials": [material]}}}
+    if rotation:
+        out["rotation"] = rotation
+    if children:
+        out["children"] = children
+    if not active:
+        out["active"] = False
+    return out
+
+
+# The castle square: laid out from the finish line (z = 0 here) by the level
+# controller, whatever the map's length. The track runs on to z = 6, a ramp
+# leads down to the square at the fight's ground height, and the castle
+# stands at its far end.
+FIGHT_Y = -2.55
+
+
+def castle():
+    y = FIGHT_Y
+    parts = [
+        mesh("Wall", "cube", "CastleStone", [0, y + 3, 43], [16, 6, 6]),
+        mesh("Keep", "cube", "CastleDark", [0, y + 7, 44], [7, 4, 4]),
+        mesh("KeyRoof", "cone", "CastleRoof", [0, y + 10.5, 44], [5.5, 3, 5.5]),
+        mesh("Gate", "cube", "Wood", [0, y + 1.9, 39.95], [3.2, 3.8, 0.1]),
+        {"name": "door", "position": [0, y, 39.9], "scale": [1, 0.02, 1], "children": [
+            mesh("Doorway", "cube", "Doorway", [0, 1.9, 0], [3.0, 3.8, 0.1])]},
+        {"name": "posWin", "position": [0, y, 37]},
+    ]
+    for i, x in enumerate([-8.5, 8.5]):
+        parts.append(mesh("Tower%d" % i, "cylinder", "CastleStone", [x, y + 4.5, 42], [3.4, 4.5, 3.4]))
+        parts.append(mesh("TowerRoof%d" % i, "cone", "CastleRoof", [x, y + 10.5, 42], [4.2, 3, 4.2]))
+        parts.append(mesh("Flag%d" % i, "cube", "Banner", [x + 0.6, y + 13.2, 42], [1.2, 0.7, 0.05]))
+    for i in range(7):
+        parts.append(mesh("Merlon%d" % i, "cube", "CastleStone", [-6 + 2 * i, y + 6.5, 40.4], [1, 1, 0.8]))
+    return {"name": "Castle", "components": {"Castel": {"door": {"ref": "Combat/Castle/door"},
+                                                         "posWin": {"ref": "Combat/Castle/posWin"}}},
+            "children": parts}
+
+
+def chest():
+    y = FIGHT_Y
+    coins = {"name": "Coins", "position": [0, y + 0.9, 39.5], "children": [
+        {"template": "ChestCoin", "name": "Coin"}]}
+    return {"name": "Chest", "active": False, "components": {"ChestWin": {
+        "nap": {"ref": "Combat/Chest/Lid"}, "coin": {"ref": "Combat/Chest/Coins/Coin"}}}, "children": [
+        mesh("Box", "cube", "ChestWood", [0, y + 0.6, 39.5], [2.6, 1.2, 1.6]),
+        mesh("Band", "cube", "Gold", [0, y + 0.6, 39.5], [2.7, 0.2, 1.65]),
+        {"name": "Lid", "position": [0, y + 1.2, 40.3], "children": [
+            mesh("Top", "cube", "ChestWood", [0, 0.2, -0.8], [2.6, 0.4, 1.6]),
+            mesh("Lock", "cube", "Gold", [0, 0, -1.62], [0.4, 0.4, 0.1])]},
+        coins]}
+
+
 def combat():
-    points = [{"name": n, "position": p} for n, p in [
-        ("posMove", [0, 0, 4]), ("posSpawnBoss", [0, 0, 8]), ("posWin", [0, 0, 10]), ("tower", [0, 0, 12]),
-        ("door", [0, 0, 11])]]
-    points.append({"name": "explosion", "active": False})
-    points.append({"name": "Fireworks", "children": [{"name": "Spot%d" % i, "position": [i * 3 - 3, 4, 6]}
-                                                    for i in range(3)]})
-    return {"name": "Combat", "position": [0, 0, 200], "children": points}
+    y = FIGHT_Y
+    ground = [
+        mesh("Approach", "cube", "Road", [0, -0.25, -7], [8, 0.5, 26]),
+        mesh("ApproachGrassL", "cube", "Grass", [-29, -0.35, -7], [50, 0.5, 26]),
+        mesh("ApproachGrassR", "cube", "Grass", [29, -0.35, -7], [50, 0.5, 26]),
+        mesh("Ramp", "cube", "Road", [0, -1.5, 9], [8, 0.5, 6.6], rotation=[23, 0, 0]),
+        mesh("Bank", "cube", "Grass", [0, -1.6, 9], [60, 0.3, 6.6], rotation=[23, 0, 0]),
+        {"name": "Ground", "tag": "Ground", "position": [0, y - 0.25, 31],
+         "components": {"MeshRenderer": {"mesh": "cube", "materials": ["Plaza"]},
+                        "BoxCollider": {}}, "scale": [32, 0.5, 38]},
+        mesh("Lawn", "cube", "Grass", [0, y - 0.4, 31], [120, 0.5, 60]),
+    ]
+    markers = [
+        {"name": "posRandom", "position": [-3, y, 13], "components": {"RandomPosition": {"xDistance": 6, "zDistance": 4}}},
+        {"name": "posMove", "position": [0, y, 22]},
+        {"name": "posRandomEnemy", "position": [-3.5, y, 25],
+         "components": {"RandomPosition": {"xDistance": 7, "zDistance": 3}}},
+        {"name": "posSpawnBoss", "position": [0, y, 32]},
+        {"name": "tower", "position": [8.5, y, 39]},
+    ]
+    show = [
+        {"name": "explosion", "active": False, "position": [0, y + 8, 40], "components": {
+            "ParticleSystem": {"loop": False, "duration": 1.0, "rateOverTime": 0, "bursts": [{"time": 0, "count": 120}],
+                               "startLifetime": 1.6, "startSpeed": 9, "startSize": 1.0, "gravityModifier": 0.5,
+                               "startColor": [1, 0.7, 0.2, 1], "endColor": [1, 0.2, 0.1, 0], "shapeAngle": 70,
+                               "simulationSpace": "World"}}},
+        {"name": "Fireworks", "children": [{"name": "Spot%d" % i, "position": [i * 4.5 - 9, y + 12 + (i % 2) * 2.5, 40]}
+                                           for i in range(5)]},
+    ]
+    return {"name": "Combat", "position": [0, 0, 200], "children": ground + markers + [castle(), chest()] + show}
 
 
 def sound_manager():
@@ -433,6 +535,8 @@ def scene():
         "nextUi": {"ref": "Canvas/nextUI"},
         "upgradeUi": {"ref": "Canvas/upgradeUI"},
         "imgFinger": {"ref": "Canvas/upgradeUI/imgFinger", "component": "Image"},
+        # The leader leads its own crowd list: it fights and celebrates with it.
+        "listAddPlayer": [{"ref": "Player"}],
     }
     return {"objects": [
         {"name": "GameData", "components": {"GameData": {}}},

@@ -106,6 +106,7 @@ def figure():
         "components": {
             "Skin": skin("Figure", False),
             "TeamAnimation": {},
+            "Die": {"playerDieEffect": {"template": "DieEffect"}},
             "BoxCollider": {"center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]},
         },
         "children": [model("Figure", "FigureIdle", False)],
@@ -124,6 +125,7 @@ def leader():
             "Weapons": {"listWeapon": [{"template": "Blade%d" % t} for t in range(1, GEAR_TIERS + 1)],
                         "listShield": [{"template": "Shield%d" % t} for t in range(1, GEAR_TIERS + 1)]},
             "TeamAnimation": {},
+            "Die": {"isMainPlayer": True, "playerDieEffect": {"template": "DieEffect"}},
             "BoxCollider": {"center": [0, 0.9, 0], "size": [0.7, 1.8, 0.7]},
             "Rigidbody": {"isKinematic": True, "useGravity": False},
         },

@@ -10,9 +10,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
+#include "game/battle/castel.h"
+#include "game/battle/chest_win.h"
 #include "game/battle/defender.h"
 #include "game/battle/enemy.h"
 #include "game/battle/random_position.h"
+#include "game/content/object_id.h"
 #include "game/crowd/die.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/team_animation.h"
@@ -31,6 +34,8 @@ constexpr float kFightY = -2.55f;
 constexpr float kSpreadX = 3.0f;
 constexpr float kSpreadFront = 2.0f;
 constexpr int kMaxFightValue = 1000;
+const char* const kRoadTile = "Road";
+constexpr float kRoadTileLength = 20.0f;
 
 engine::Animator* ControllerOf(engine::GameObject& figure) {
     if (auto* leader = figure.GetComponent<Movement>()) return leader->animator.get();
@@ -65,11 +70,22 @@ void LevelDetail::ClampFightValues() {
 
 void LevelDetail::PlaceCastle() {
     if (!combatTransform) return;
-    engine::GameObject* line = gameObject()->world().FindWithTag("FinishLine");
+    engine::GameObject& square = *combatTransform->gameObject();
+    if (auto* castle = square.GetComponentInChildren<Castel>(true)) castle->gameObject()->SetActive(!bonusLevel);
+    if (auto* chest = square.GetComponentInChildren<ChestWin>(true)) chest->gameObject()->SetActive(bonusLevel);
+    engine::World& world = gameObject()->world();
+    engine::GameObject* line = world.FindWithTag("FinishLine");
     if (!line) return;
+    const float finish = line->transform()->position().z;
     engine::Vector3 at = combatTransform->position();
-    at.z = line->transform()->position().z;
+    at.z = finish;
     combatTransform->SetPosition(at);
+    // The square lies below the track: road tiles reaching past the line would
+    // cover it, and the square's own approach carries the road to the ramp.
+    for (ObjectID* placed : world.FindObjectsOfType<ObjectID>()) {
+        engine::GameObject* tile = placed->gameObject();
+        if (tile->name == kRoadTile && tile->transform()->position().z > finish - kRoadTileLength) tile->SetActive(false);
+    }
 }
 
 engine::Vector3 LevelDetail::RandomGatheringPoint() {

@@ -56,7 +56,8 @@ TEST_F(MovementTest, RunRecruitsAGroupPicksCoinsAndEndsOnAnEnemy) {
     EXPECT_FALSE(inGameUi->activeSelf());
     EXPECT_FALSE(LeaderAnimator()->gameObject()->activeSelf());
     EXPECT_EQ(Count(leader().gameObject()), 0);
-    EXPECT_EQ(CrowdSize(), 4);
+    // The wall spans the whole group: the members that ran into it fell with the leader.
+    EXPECT_EQ(CrowdSize(), 0);
 }
 
 TEST_F(MovementTest, ForwardRunIsTenUnitsASecondOfGameTime) {

@@ -94,7 +94,7 @@ def normal_map(index):
     if level % 3 != 0:
         track.put("Key", rng.choice(LANES), length * 0.6)
     track.put("FinishLine", 0, length)
-    return {"ID": level, "isBonusLevel": False, "healDef": 10 + 6 * level, "numEnemy": 2 + level // 2,
+    return {"ID": level, "isBonusLevel": False, "healDef": 3 + 3 * level, "numEnemy": 2 + level // 2,
             "listObject": track.objects}
 
 
