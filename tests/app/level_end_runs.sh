@@ -2,7 +2,9 @@
 # Level 1 of a fresh install, played to its end twice with the real game:
 # once steering round the walls, recruiting both groups and beating the
 # castle boss, then tapping next; once running straight into the first wall
-# and tapping retry. Each ending pays, counts, stores and reports once.
+# and tapping retry. Both leave through an interstitial, skipped as soon as
+# it lets the player. Each ending pays, counts, stores and reports once,
+# however often its button is tapped.
 set -euo pipefail
 varnok=$1
 dir=$(mktemp -d)
@@ -14,6 +16,7 @@ play() {  # name seconds script
 }
 
 cat > "$dir/win.script" <<SCRIPT
+{"t": 0.3, "tap": "panelDaily/Card/btnClose"}
 {"t": 0.5, "tap": "btnPlay"}
 {"t": 2.2, "drag": {"from": [0.5, 0.7], "to": [0.05, 0.7], "seconds": 0.6}}
 {"t": 8.5, "drag": {"from": [0.5, 0.7], "to": [0.95, 0.7], "seconds": 0.6}}
@@ -21,18 +24,21 @@ cat > "$dir/win.script" <<SCRIPT
 {"t": 40.0, "dump": "$dir/won.json"}
 {"t": 40.5, "tap": "btnNext"}
 {"t": 40.6, "tap": "btnNext"}
-{"t": 42.0, "dump": "$dir/next.json"}
+{"t": 43.5, "tap": "btnSkipAd"}
+{"t": 45.0, "dump": "$dir/next.json"}
 SCRIPT
-play win 43
+play win 46
 
 cat > "$dir/lose.script" <<SCRIPT
+{"t": 0.3, "tap": "panelDaily/Card/btnClose"}
 {"t": 0.5, "tap": "btnPlay"}
 {"t": 7.0, "dump": "$dir/lost.json"}
 {"t": 7.5, "tap": "btnRetry"}
 {"t": 7.6, "tap": "btnRetry"}
-{"t": 9.0, "dump": "$dir/retried.json"}
+{"t": 10.5, "tap": "btnSkipAd"}
+{"t": 12.0, "dump": "$dir/retried.json"}
 SCRIPT
-play lose 10
+play lose 13
 
 python3 - "$dir" <<'PY'
 import json, sys
@@ -58,7 +64,9 @@ def check(what, ok):
         failures.append(what)
 
 def events(name):
-    return [json.loads(line)["name"] for line in open("%s/%s.jsonl" % (d, name)) if line.strip()]
+    # The level's outcome; the interstitial on the way out reports itself too.
+    names = [json.loads(line)["name"] for line in open("%s/%s.jsonl" % (d, name)) if line.strip()]
+    return [n for n in names if not n.startswith("TypeAds_")]
 
 fight_prefs, fight = load("fight")
 won_prefs, won = load("won")
