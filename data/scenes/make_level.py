@@ -7,6 +7,9 @@ bars at the screen's edges on taller phones."""
 
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
 
 WHITE = [1, 1, 1, 1]
 INK = [0.13, 0.14, 0.22, 1]
@@ -21,6 +24,11 @@ CARD = [0.98, 0.97, 0.94, 1]
 CHIP = [0.05, 0.06, 0.12, 0.45]
 
 LEVEL = {"ref": "Level", "component": "LevelDetail"}
+
+# The skins by id, as data/textures/make_icons.py draws their icons.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "textures"))
+from make_icons import SKINS  # noqa: E402
+SKIN_NAMES = [name for name, _, _, _ in SKINS]
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
@@ -86,7 +94,7 @@ def button(name, layout, color, text=None, icon=None, calls=(), text_size=64, te
     return node(name, layout, comps, children, active)
 
 
-def panel(name, title, accent, children, active=False, card_size=(880, 980), extra=None):
+def panel(name, title, accent, children, active=False, card_size=(880, 980), extra=None, after=()):
     """A full-screen shade with a rounded card, its title bar and a close control."""
     w, h = card_size
     card = node("Card", rect((0, 0), card_size), image("RoundedRect", CARD), [
@@ -95,7 +103,7 @@ def panel(name, title, accent, children, active=False, card_size=(880, 980), ext
         *children,
     ])
     hider = {"HidePanel": {"panel": {"ref": "Canvas/" + name}}}
-    return node(name, stretch(), {**image(None, SHADE), **hider, **(extra or {})}, [card], active)
+    return node(name, stretch(), {**image(None, SHADE), **hider, **(extra or {})}, [card, *after], active)
 
 
 def close_button(panel_method=None, arg=None, target=None, card_size=(880, 980)):
@@ -286,13 +294,51 @@ def setting_panel():
     ], extra={"PrivacyPolicy": {}})
 
 
+SHOP_CARD = (1000, 1500)
+
+
 def shop_panel():
-    return panel("shopUI", "Shop", ORANGE, [
-        coin_row("txtCoinShop", 260),
-        label("Message", "New skins arrive soon.", rect((0, 60), (760, 120)), size=52, color=INK),
-        button("btnAdsShop", rect((0, -200), (620, 140)), PURPLE, text="+300 Video", icon="Star", text_size=56),
-        close_button("ShowShop", False),
-    ])
+    """Skins on swiped pages of nine, the balance, the coins video, and the purchase notice."""
+    w, h = SHOP_CARD
+    view = "Canvas/shopUI/Card/Pages"
+    pages = [node("Page%d" % i, rect((0, 0), (800, 800)), {"GridLayoutGroup": {
+        "cellSize": [250, 250], "spacing": [24, 24], "columns": 3, "childAlignment": "MiddleCenter"}})
+        for i in range(3)]
+    dots = node("Dots", rect((0, -410), (200, 40)), {"HorizontalLayoutGroup": {
+        "spacing": 24, "childAlignment": "MiddleCenter"}},
+        [node("Dot%d" % i, rect((0, 0), (34, 34)), image("Circle", INK, raycast=False))
+         for i in range((len(SKIN_NAMES) + 8) // 9)])
+    step = lambda name, x, turn: {**button(name, rect((x, -410), (120, 100)), BLUE, icon="Arrow"),
+                                  "rotation": [0, 0, turn]}
+    paging = {"RectMask": {}, **image("RoundedRect", [0, 0, 0, 0.06]), "PagingScrollView": {
+        "content": {"ref": view + "/Content", "component": "RectTransform"},
+        "previousButton": {"ref": "Canvas/shopUI/Card/btnPrevPage", "component": "Button"},
+        "nextButton": {"ref": "Canvas/shopUI/Card/btnNextPage", "component": "Button"},
+        "pageIndicators": {"ref": "Canvas/shopUI/Card/Dots", "component": "Transform"},
+        "indicatorActiveColor": ORANGE, "indicatorInactiveColor": [0.13, 0.14, 0.22, 0.25]}}
+    shop = {"ShopControll": {
+        "btnTemp": {"template": "ButtonShop", "component": "ButtonShop"},
+        "listIconShop": ["IconSkin" + name for name in SKIN_NAMES],
+        "listTransButton": [{"ref": view + "/Content/Page%d" % i, "component": "Transform"} for i in range(3)],
+        "panelNotice": {"ref": "Canvas/shopUI/panelNotice", "component": "FrameBase"},
+        "imgDemo": {"ref": "Canvas/shopUI/panelNotice/Card/imgDemo", "component": "Image"}}}
+    notice_card = (760, 760)
+    notice = node("panelNotice", stretch(), {**image(None, SHADE), "FrameBase": {
+        "btnClose": {"ref": "Canvas/shopUI/panelNotice/Card/btnOk", "component": "Button"}}}, [
+        node("Card", rect((0, 0), notice_card), image("RoundedRect", CARD), [
+            node("Header", rect((0, 290), (720, 140)), image("RoundedRect", GREEN), [
+                label("Title", "New Skin!", rect((0, 0), (600, 140)), size=72)]),
+            node("imgDemo", rect((0, 40), (280, 280)), image(None, sliced=False, raycast=False)),
+            button("btnOk", rect((0, -260), (440, 150)), GREEN, text="WEAR IT", text_size=64)])],
+        active=False)
+    return panel("shopUI", "Skins", ORANGE, [
+        coin_row("txtCoinShop", h / 2 - 250),
+        node("Pages", rect((0, 40), (860, 820)), paging, [node("Content", stretch(), {}, pages)]),
+        step("btnPrevPage", -300, 180), dots, step("btnNextPage", 300, 0),
+        button("btnAdsShop", rect((0, -h / 2 + 130), (620, 140)), PURPLE, text="+300 Video", icon="IconVideo",
+               text_size=56),
+        close_button("ShowShop", False, card_size=SHOP_CARD),
+    ], card_size=SHOP_CARD, extra=shop, after=[notice])
 
 
 def simple_panel(name, title, accent, message, close_calls):

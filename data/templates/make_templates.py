@@ -6,14 +6,14 @@ Everything is built from the renderer's built-in shapes. Run from anywhere:
 """
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.dirname(HERE)
 
 MATERIALS = {
-    # Skins, by skin index: body colour of every crowd figure.
-    "SkinBlue": [0.16, 0.52, 0.98, 1], "SkinRed": [0.95, 0.26, 0.3, 1], "SkinGreen": [0.2, 0.8, 0.38, 1],
-    "SkinYellow": [1.0, 0.82, 0.16, 1], "SkinPurple": [0.62, 0.34, 0.95, 1], "SkinOrange": [1.0, 0.55, 0.15, 1],
     "FigureIdle": [0.78, 0.8, 0.84, 1], "SkinTone": [1.0, 0.8, 0.64, 1], "Pants": [0.2, 0.24, 0.36, 1],
     "Crown": [1.0, 0.8, 0.1, 1], "Gold": [1.0, 0.78, 0.12, 1], "KeyGold": [1.0, 0.9, 0.35, 1],
     "Road": [0.55, 0.58, 0.66, 1], "RoadStripe": [1.0, 1.0, 1.0, 1], "Grass": [0.45, 0.83, 0.36, 1],
@@ -38,8 +38,12 @@ for _tier in range(1, GEAR_TIERS + 1):
 MATERIALS["Gem"] = [0.95, 0.2, 0.6, 1]
 UNLIT = {"Marker"}
 
-SKINS = ["SkinBlue", "SkinRed", "SkinGreen", "SkinYellow", "SkinPurple", "SkinOrange"]
-SKIN_MESHES = ["capsule", "capsule", "cube", "cylinder", "capsule", "cube"]
+# Skins, by skin index: the body of every crowd figure, a patterned texture
+# (data/textures/make_icons.py draws it) on a mesh of the skin's own shape.
+sys.path.insert(0, os.path.join(DATA, "textures"))
+from make_icons import SKINS as SKIN_LOOKS  # noqa: E402
+SKINS = ["Skin" + name for name, _, _, _ in SKIN_LOOKS]
+SKIN_MESHES = [mesh for _, _, _, mesh in SKIN_LOOKS]
 
 
 def write(folder, name, value):
@@ -328,6 +332,8 @@ def placeable(name, object_id):
 def main():
     for name, colour in MATERIALS.items():
         write("materials", name, {"shader": "Unlit" if name in UNLIT else "Lit", "color": colour})
+    for name in SKINS:
+        write("materials", name, {"shader": "Lit", "color": [1, 1, 1, 1], "texture": name})
     write("templates", "Figure", figure())
     write("templates", "Player", leader())
     for tier in range(1, GEAR_TIERS + 1):

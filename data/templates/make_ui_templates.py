@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes the interface templates in the level scene's style: the overlay
 canvas "CanvasFrame" and the dialog frames "PanelConfirm", "PanelRate" and
-"PanelNotice"; the upgrade burst "UpgradeEffect". Run from anywhere:
+"PanelNotice"; the upgrade burst "UpgradeEffect"; the skin shop's item
+"ButtonShop". Run from anywhere:
     python3 data/templates/make_ui_templates.py
 """
 import json
 import os
 import sys
+
+sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "scenes"))
@@ -57,6 +60,23 @@ def upgrade_effect():
                               active=False)]}
 
 
+def button_shop():
+    """A skin shop item: the skin's icon and, until it is owned, its price."""
+    ref = lambda child, comp: {"ref": "ButtonShop/" + child, "component": comp}
+    return {"name": "ButtonShop", "active": False, "components": {
+        "RectTransform": rect((0, 0), (250, 250)), **image("RoundedRect", style.CARD),
+        "Button": {},
+        "ButtonShop": {"objPrice": {"ref": "ButtonShop/objPrice"}, "icon": ref("icon", "Image"),
+                       "txtPrice": ref("objPrice/txtPrice", "Text"),
+                       "clChoose": style.GREEN, "clNormal": [0.86, 0.84, 0.8, 1]}},
+        "children": [
+            node("icon", rect((0, 22), (170, 170)), image(None, sliced=False, raycast=False)),
+            node("objPrice", rect((0, -88), (200, 62)), image("RoundedRect", style.INK, raycast=False), [
+                node("Coin", rect((-62, 0), (46, 46)), image("Coin", sliced=False, raycast=False)),
+                label("txtPrice", "500", rect((22, 0), (120, 56)), size=40, color=style.GOLD)]),
+        ]}
+
+
 def main():
     write("CanvasFrame", canvas_frame())
     write("PanelConfirm", frame("PanelConfirm", style.BLUE, [
@@ -64,6 +84,7 @@ def main():
     write("PanelRate", frame("PanelRate", style.GOLD, [
         ("btnNo", "LATER", style.PURPLE, None, -200, 340), ("btnYes", "RATE", style.GREEN, "Star", 200, 340)]))
     write("UpgradeEffect", upgrade_effect())
+    write("ButtonShop", button_shop())
     write("PanelNotice", frame("PanelNotice", style.ORANGE, [("btnYes", "OK", style.GREEN, None, 0, 440)]))
 
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the interface icons of the upgrades as PNG textures, drawn from
-simple shapes with 4x4 supersampling. Run from anywhere:
+"""Writes the interface icons of the upgrades, and for every skin its body
+texture and its shop icon, as PNG textures drawn from simple shapes with
+supersampling. Each skin pairs a hue with a pattern and a body shape, so
+skins are told apart without relying on colour. Run from anywhere:
     python3 data/textures/make_icons.py
 """
 import math
@@ -13,20 +15,22 @@ SIZE = 128
 SAMPLES = 4
 
 
-def write_png(name, pixels):
+def write_png(name, pixels, size=None):
+    size = size or SIZE
     raw = b"".join(b"\x00" + bytes(row) for row in pixels)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(os.path.join(HERE, name + ".png"), "wb") as f:
         f.write(png)
 
 
-def render(shade):
+def render(shade, size=SIZE, samples=SAMPLES):
     """shade(x, y) -> (r, g, b, a) or None at points of [-1, 1]^2, y up; averaged per pixel."""
+    SIZE, SAMPLES = size, samples
     rows = []
     for py in range(SIZE):
         row = []
@@ -133,9 +137,97 @@ def video(x, y):
     return None
 
 
+# Skins by id: name, body colour, pattern, body mesh. The templates' skin
+# lists and the shop's icons follow this order.
+SKINS = [
+    ("Blue", (0.16, 0.52, 0.98), "plain", "capsule"),
+    ("Red", (0.95, 0.26, 0.3), "stripes", "capsule"),
+    ("Green", (0.2, 0.8, 0.38), "dots", "cube"),
+    ("Yellow", (1.0, 0.82, 0.16), "checks", "cylinder"),
+    ("Purple", (0.62, 0.34, 0.95), "zigzag", "capsule"),
+    ("Orange", (1.0, 0.55, 0.15), "diamonds", "cube"),
+    ("Teal", (0.1, 0.72, 0.7), "columns", "cylinder"),
+    ("Pink", (1.0, 0.45, 0.7), "rings", "sphere"),
+    ("Black", (0.18, 0.18, 0.22), "checks", "capsule"),
+    ("Lime", (0.62, 0.9, 0.2), "grid", "cylinder"),
+    ("Brown", (0.55, 0.36, 0.2), "dots", "sphere"),
+    ("White", (0.92, 0.92, 0.95), "diagonal", "cube"),
+]
+
+
+def pattern(kind, u, v):
+    """Whether the tile point (u, v) in [0, 1)^2 takes the accent colour."""
+    if kind == "stripes":
+        return int(v * 6) % 2 == 0
+    if kind == "columns":
+        return int(u * 6) % 2 == 0
+    if kind == "dots":
+        fu, fv = (u * 4) % 1 - 0.5, (v * 4) % 1 - 0.5
+        return fu * fu + fv * fv < 0.09
+    if kind == "checks":
+        return (int(u * 4) + int(v * 4)) % 2 == 0
+    if kind == "zigzag":
+        return int(v * 6 + abs((u * 6) % 2 - 1) * 1.5) % 2 == 0
+    if kind == "diamonds":
+        fu, fv = (u * 4) % 1 - 0.5, (v * 4) % 1 - 0.5
+        return abs(fu) + abs(fv) < 0.3
+    if kind == "rings":
+        fu, fv = (u * 3) % 1 - 0.5, (v * 3) % 1 - 0.5
+        return 0.18 < math.sqrt(fu * fu + fv * fv) < 0.34
+    if kind == "grid":
+        return (u * 5) % 1 < 0.22 or (v * 5) % 1 < 0.22
+    if kind == "diagonal":
+        return int((u + v) * 5) % 2 == 0
+    return False
+
+
+def accent(colour):
+    """A shade clearly lighter or darker than the body colour."""
+    luminance = 0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2]
+    if luminance > 0.55:
+        return tuple(c * 0.35 for c in colour)
+    return tuple(c + (1 - c) * 0.75 for c in colour)
+
+
+def body_texture(colour, kind):
+    light = accent(colour)
+    return lambda x, y: (*(light if pattern(kind, (x + 1) / 2, (y + 1) / 2) else colour), 1)
+
+
+def skin_icon(colour, kind, mesh):
+    """A figure in the skin: head on a body of the skin's shape, filled with its pattern."""
+    light = accent(colour)
+
+    def inside_body(x, y, grow):
+        cy, hw, hh = -0.25, 0.5 + grow, 0.55 + grow
+        if mesh == "cube":
+            return abs(x) <= hw and abs(y - cy) <= hh
+        if mesh == "cylinder":
+            return abs(x) <= hw * 0.9 and abs(y - cy) <= hh
+        if mesh == "sphere":
+            return x * x + (y - cy) ** 2 <= (hh + 0.02) ** 2
+        # Capsule: a box with round ends.
+        r = hw
+        dy = max(0.0, abs(y - cy) - (hh - r))
+        return x * x + dy * dy <= r * r
+
+    def shade(x, y):
+        if x * x + (y - 0.62) ** 2 <= 0.3 ** 2:
+            return (1.0, 0.8, 0.64, 1) if x * x + (y - 0.62) ** 2 <= 0.25 ** 2 else OUTLINE
+        if inside_body(x, y, 0.0):
+            return (*(light if pattern(kind, (x + 1) / 2 * 1.5 % 1, (y + 1) / 2 * 1.5 % 1) else colour), 1)
+        if inside_body(x, y, 0.06):
+            return OUTLINE
+        return None
+    return shade
+
+
 def main():
     for name, shade in [("IconSword", sword), ("IconHeart", heart), ("IconShield", shield), ("IconVideo", video)]:
         write_png(name, render(shade))
+    for name, colour, kind, mesh in SKINS:
+        write_png("Skin" + name, render(body_texture(colour, kind), 64, 1), 64)
+        write_png("IconSkin" + name, render(skin_icon(colour, kind, mesh), 128, 3), 128)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/paging_scroll_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -94,6 +95,18 @@ void RegisterLayout(TypeRegistry& registry) {
         .Field("columns", &GridLayoutGroup::columns)
         .Field("childAlignment", &GridLayoutGroup::childAlignment)
         .Field("fitContent", &GridLayoutGroup::fitContent);
+    registry.Register<PagingScrollView>("PagingScrollView")
+        .Field("content", &PagingScrollView::content)
+        .Field("previousButton", &PagingScrollView::previousButton)
+        .Field("nextButton", &PagingScrollView::nextButton)
+        .Field("pageIndicators", &PagingScrollView::pageIndicators)
+        .Field("indicatorActiveColor", &PagingScrollView::indicatorActiveColor)
+        .Field("indicatorInactiveColor", &PagingScrollView::indicatorInactiveColor)
+        .Field("fastSwipeThreshold", &PagingScrollView::fastSwipeThreshold)
+        .Field("snapSpeed", &PagingScrollView::snapSpeed)
+        .Field("startingPage", &PagingScrollView::startingPage)
+        .Method("NextPage", &PagingScrollView::NextPage)
+        .Method("PreviousPage", &PagingScrollView::PreviousPage);
 }
 
 void RegisterWidgets(TypeRegistry& registry) {

@@ -4,7 +4,9 @@
 #include "engine/ui/ui_codecs.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/weapons.h"
+#include "game/progress/button_shop.h"
 #include "game/progress/button_upgrade.h"
+#include "game/progress/shop_controll.h"
 #include "game/progress/type_upgrade.h"
 #include "game/progress/upgrade_effect.h"
 
@@ -41,4 +43,20 @@ void RegisterProgressTypes(engine::TypeRegistry& registry) {
         .Method("UpgradeCoin", &ButtonUpgrade::UpgradeCoin)
         .Method("UpgradeHeal", &ButtonUpgrade::UpgradeHeal)
         .Method("CheckPrice", &ButtonUpgrade::CheckPrice);
+    registry.Register<ButtonShop>("ButtonShop")
+        .Field("id", &ButtonShop::id)
+        .Field("objPrice", &ButtonShop::objPrice)
+        .Field("icon", &ButtonShop::icon)
+        .Field("txtPrice", &ButtonShop::txtPrice)
+        .Field("clChoose", &ButtonShop::clChoose)
+        .Field("clNormal", &ButtonShop::clNormal)
+        .Field("isChoose", &ButtonShop::isChoose)
+        .Field("isBuy", &ButtonShop::isBuy)
+        .Method("ClickItem", &ButtonShop::ClickItem);
+    registry.Register<ShopControll>("ShopControll")
+        .Field("btnTemp", &ShopControll::btnTemp)
+        .Field("listIconShop", &ShopControll::listIconShop)
+        .Field("listTransButton", &ShopControll::listTransButton)
+        .Field("panelNotice", &ShopControll::panelNotice)
+        .Field("imgDemo", &ShopControll::imgDemo);
 }

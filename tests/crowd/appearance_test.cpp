@@ -73,8 +73,8 @@ TEST_F(AppearanceTest, LeaderWearsTheChosenSkinAndMembersAreDressedWhenTheyJoin)
     leader().OnTriggerEnter(*group->GetComponent<engine::BoxCollider>());
     EXPECT_EQ(memberBody->material(), engine::Materials::Get("SkinYellow"));
 
-    skin->SetSkin(9);
-    EXPECT_TRUE(Logged(engine::LogKind::Warning, "[Skin] No skin 9 on Player"));
+    skin->SetSkin(12);
+    EXPECT_TRUE(Logged(engine::LogKind::Warning, "[Skin] No skin 12 on Player"));
     EXPECT_EQ(skin->skin->material(), engine::Materials::Get("SkinYellow"));
 }
 

@@ -1,0 +1,71 @@
+#include "game/progress/button_shop.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "game/crowd/movement.h"
+#include "game/crowd/skin.h"
+#include "game/progress/progress_link.h"
+#include "game/progress/shop_items.h"
+#include "game/progress/upgrade_rules.h"
+#include "game/store/game_data.h"
+
+void ButtonShop::Start() {
+    isBuy = ShopItems::IsOwned(id);
+    if (isBuy && objPrice) objPrice->SetActive(false);
+    if (GameData::instance && id == GameData::instance->GetSkin()) Choose();
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+        button->onClick.AddListener([this] { ClickItem(); });
+    }
+}
+
+void ButtonShop::ClickItem() {
+    if (isChoose) return;
+    if (isBuy) {
+        Choose();
+    } else {
+        Buy();
+    }
+}
+
+void ButtonShop::Choose() {
+    if (ProgressLink::current) {
+        for (const auto& item : ProgressLink::current->ShopItems()) {
+            if (!item) continue;
+            if (auto* background = item->gameObject()->GetComponent<engine::Image>()) background->SetColor(clNormal);
+            if (auto* other = item->gameObject()->GetComponent<ButtonShop>()) other->isChoose = false;
+        }
+    }
+    if (auto* background = gameObject()->GetComponent<engine::Image>()) background->SetColor(clChoose);
+    isChoose = true;
+    if (GameData::instance) GameData::instance->SetSkin(id);
+    Movement* leader = ProgressLink::current ? ProgressLink::current->Leader() : nullptr;
+    if (Skin* skin = leader ? leader->gameObject()->GetComponent<Skin>() : nullptr) skin->SetSkin(id);
+}
+
+void ButtonShop::Buy() {
+    GameData* data = GameData::instance.get();
+    if (!data) return;
+    const std::optional<int> price = UpgradeRules::ParsePrice(txtPrice ? txtPrice->text : std::string());
+    if (!price) {
+        engine::Log::Warning("Shop: the price label of skin " + std::to_string(id) + " is not a price");
+        return;
+    }
+    const int coins = data->GetCoin();
+    if (coins < *price) {
+        if (ProgressLink::current) {
+            ProgressLink::current->ShowNoti(
+                "You don't have enough coin. Watch the ads or continue playing to earn more.");
+        }
+        return;
+    }
+    if (objPrice) objPrice->SetActive(false);
+    data->SetCoin(coins - *price);
+    if (ProgressLink::current) ProgressLink::current->SetCoin();
+    isBuy = true;
+    ShopItems::SetOwned(id);
+    Choose();
+    if (atBuyComplete) atBuyComplete();
+}
