@@ -9,6 +9,7 @@
 #include "engine/core/data_folder.h"
 #include "engine/serialize/json.h"
 #include "tests/support/test_world.h"
+#include "tests/support/scratch_path.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ engine::Json ReadJson(const std::filesystem::path& path) {
 class LevelToolTest : public testing_support::TestWorld {
 protected:
     // One folder per case: CTest runs the cases side by side.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("varnok_level_tool_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir = testing_support::ScratchPath("varnok_level_tool_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };

@@ -8,6 +8,7 @@
 #include "engine/render/assets.h"
 #include "engine/render/material_files.h"
 #include "tests/support/test_world.h"
+#include "tests/support/scratch_path.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using engine::Materials;
 class MaterialFilesTest : public testing_support::TestWorld {
 protected:
     MaterialFilesTest() : shipped_(engine::DataFolder::Path()) {
-        dir_ = fs::path(::testing::TempDir()) / "varnok-material-files";
+        dir_ = testing_support::ScratchPath("varnok-material-files");
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "materials");
         engine::DataFolder::SetPath(dir_.string());

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "tests/render/demo_scene.h"
 #include "tests/support/test_world.h"
+#include "tests/support/scratch_path.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(RenderWindowTest, SkyGradientLitModelAndScreenshot) {
     }
     EXPECT_GT(std::abs(left.r - right.r), 0.05f);
 
-    const std::string path = testing::TempDir() + "render_scene.png";
+    const std::string path = testing_support::ScratchPath("render_scene").string() + ".png";
     ASSERT_TRUE(render->SaveScreenshot(path));
     int w = 0, h = 0, channels = 0;
     stbi_uc* png = stbi_load(path.c_str(), &w, &h, &channels, 3);

@@ -7,6 +7,7 @@
 #include "engine/serialize/data_file.h"
 #include "tests/serialize/data_fixture.h"
 #include "tests/serialize/probe_types.h"
+#include "tests/support/scratch_path.h"
 
 using namespace engine;
 using serialize_test::DataTest;
@@ -169,7 +170,7 @@ TEST_F(DataTest, ASceneOfTheWrongShapeCreatesNothing) {
 
 TEST(DataFileTest, FilesThatAreNotDataAreOneLineEach) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "varnok-data-file-test";
+    const fs::path dir = testing_support::ScratchPath("varnok-data-file-test");
     fs::remove_all(dir);
     fs::create_directories(dir / "folder.json");
     std::ofstream(dir / "empty.json").flush();

@@ -3,13 +3,13 @@
 #include <fstream>
 
 #include "tests/serialize/probe_types.h"
+#include "tests/support/scratch_path.h"
 
 namespace serialize_test {
 
 DataTest::DataTest() : registry(std::make_shared<engine::TypeRegistry>()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("varnok-serialize-" + std::string(info->test_suite_name()) + "-" + info->name());
+    dir = testing_support::ScratchPath("varnok-serialize-" + std::string(info->test_suite_name()) + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     RegisterProbeTypes(*registry);

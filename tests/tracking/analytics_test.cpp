@@ -9,6 +9,7 @@
 
 #include "tests/support/test_world.h"
 #include "tests/tracking/event_file.h"
+#include "tests/support/scratch_path.h"
 
 using sdk::Analytics;
 using tracking_testing::EventFile;
@@ -87,7 +88,7 @@ TEST_F(AnalyticsTest, WithoutAWritableFileEventsAreAcceptedAndRecordedNowhere) {
     Analytics::LogEvent("nowhere");
     EXPECT_TRUE(Analytics::File().empty());
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "varnok_analytics_dir";
+    const std::filesystem::path folder = testing_support::ScratchPath("varnok_analytics_dir");
     std::filesystem::create_directories(folder);
     Analytics::Open(folder.string());
     EXPECT_TRUE(Logged(engine::LogKind::Warning,
