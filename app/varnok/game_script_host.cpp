@@ -1,7 +1,12 @@
 #include "app/varnok/game_script_host.h"
 
 #include "app/varnok/state_dump.h"
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/core/world.h"
 #include "engine/device/application_lifecycle.h"
 #include "engine/input/input_system.h"
@@ -16,11 +21,26 @@ namespace varnok {
 
 namespace {
 
+// The argument as a method takes it, or nothing: a whole number beyond an
+// int or a number beyond a float is refused, never wrapped.
 std::optional<engine::MethodArg> ToMethodArg(const std::optional<nlohmann::json>& arg) {
     if (!arg) return engine::MethodArg{};
     if (arg->is_boolean()) return engine::MethodArg{arg->get<bool>()};
-    if (arg->is_number_integer()) return engine::MethodArg{arg->get<int>()};
-    if (arg->is_number()) return engine::MethodArg{arg->get<float>()};
+    if (arg->is_number_unsigned()) {
+        const auto v = arg->get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return engine::MethodArg{static_cast<int>(v)};
+    }
+    if (arg->is_number_integer()) {
+        const auto v = arg->get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return engine::MethodArg{static_cast<int>(v)};
+    }
+    if (arg->is_number()) {
+        const double v = arg->get<double>();
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return std::nullopt;
+        return engine::MethodArg{static_cast<float>(v)};
+    }
     if (arg->is_string()) return engine::MethodArg{arg->get<std::string>()};
     return std::nullopt;
 }
@@ -84,12 +104,12 @@ std::optional<ScriptHost::Point> GameScriptHost::ScreenPixelOf(const engine::Gam
 std::optional<ScriptHost::Point> GameScriptHost::TapPoint(const std::string& target) {
     engine::GameObject* object = Resolve(target);
     if (!object) {
-        engine::Log::Error("Script: no object '" + target + "' to tap");
+        engine::Log::Error("Script: no object '" + engine::Excerpt(target) + "' to tap");
         return std::nullopt;
     }
     const auto pixel = ScreenPixelOf(*object);
     if (!pixel) {
-        engine::Log::Error("Script: '" + target + "' is not on screen");
+        engine::Log::Error("Script: '" + engine::Excerpt(target) + "' is not on screen");
         return std::nullopt;
     }
     auto& input = world_.GetSystem<engine::InputSystem>();
@@ -108,12 +128,13 @@ void GameScriptHost::Call(const ScriptAction& action) {
     const auto [typeName, method] = SplitAtDot(action.target);
     engine::Component* component = LiveComponent(typeName);
     if (!component) {
-        engine::Log::Error("Script: no live " + typeName + " for call " + action.target);
+        engine::Log::Error("Script: no live " + engine::Excerpt(typeName) + " for call " + engine::Excerpt(action.target));
         return;
     }
     const auto arg = ToMethodArg(action.arg);
     if (!arg) {
-        engine::Log::Error("Script: call " + action.target + " takes no argument of that kind");
+        engine::Log::Error("Script: call " + engine::Excerpt(action.target) + " takes no argument of that kind" +
+                           (action.arg && action.arg->is_number() ? " (a number beyond 32 bits is refused, not wrapped)" : ""));
         return;
     }
     registry()->Call(*component, method, *arg);

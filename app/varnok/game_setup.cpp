@@ -1,5 +1,8 @@
 #include "app/varnok/game_setup.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/scenes/scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_device.h"
@@ -39,10 +42,25 @@ void ForceReachability(const nlohmann::json& device) {
                          " is not NotReachable, ReachableViaCarrier or ReachableViaLocalArea; the device is asked");
 }
 
+// --log FILE: a folder or a file that cannot be opened for appending is said
+// in one line, and the lines go to standard error only.
+void AddLogFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        engine::Log::Error("Log file " + path + " is a folder, not a file; logging to standard error only");
+        return;
+    }
+    if (!std::ofstream(path, std::ios::app)) {
+        engine::Log::Error("Log file " + path + " cannot be opened for writing; logging to standard error only");
+        return;
+    }
+    engine::Log::AddSink(engine::MakeFileLogSink(path));
+}
+
 }  // namespace
 
 void GameSetup::Prepare(const Options& options) {
-    if (!options.logFile.empty()) engine::Log::AddSink(engine::MakeFileLogSink(options.logFile));
+    if (!options.logFile.empty()) AddLogFile(options.logFile);
     if (options.seed) engine::Random::InitState(*options.seed);
     if (!options.dataDir.empty()) engine::DataFolder::SetPath(options.dataDir);
     engine::PlayerPrefs::Open(options.prefsFile);

@@ -1,9 +1,9 @@
 #include "app/varnok/script.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/serialize/data_file.h"
 
 namespace varnok {
 
@@ -94,14 +94,13 @@ std::vector<ScriptAction> ParseScript(const std::string& text, const std::string
 }
 
 std::vector<ScriptAction> LoadScript(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Error("Script " + path + " cannot be read");
+    engine::LoadError why;
+    const std::optional<std::string> text = engine::ReadDataFile(path, why);
+    if (!text) {
+        engine::Log::Error(why.Line() + "; no script is played");
         return {};
     }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return ParseScript(buffer.str(), path);
+    return ParseScript(*text, path);
 }
 
 }  // namespace varnok

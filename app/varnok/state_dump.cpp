@@ -91,7 +91,9 @@ bool WriteStateDump(const engine::World& world, const engine::TypeRegistry& regi
         engine::Log::Error("Dump: cannot write " + path);
         return false;
     }
-    out << DumpState(world, registry).dump(1) << '\n';
+    // Stored texts and keys come from outside and may not be valid UTF-8:
+    // bad bytes are written as U+FFFD rather than stopping the dump.
+    out << DumpState(world, registry).dump(1, ' ', false, json::error_handler_t::replace) << '\n';
     return static_cast<bool>(out);
 }
 

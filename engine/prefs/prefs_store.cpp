@@ -1,10 +1,13 @@
 #include "engine/prefs/prefs_store.h"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/prefs/prefs_file.h"
 #include "engine/prefs/sqlite_connection.h"
 
@@ -41,6 +44,11 @@ constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kMemoryNote = "; keeping preferences in memory for this run";
 
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 bool IsBusy(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -63,6 +71,7 @@ struct PrefsStore::Impl {
         if (!db.ok()) return false;
         if (check != "ok") {
             failure = "integrity check failed: " + check;
+            damaged = true;
             return false;
         }
         if (!db.Exec(kSetupSql)) return false;
@@ -108,8 +117,32 @@ struct PrefsStore::Impl {
         return convert(use.get(), fallback);
     }
 
+    // A whole number another tool stored beyond 32 bits is refused, never
+    // wrapped: reads give the fallback, the entry list has no value for it,
+    // and one line (per key and run) says so.
+    bool FitsInt(std::string_view key, sqlite3_int64 value) const {
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) return true;
+        if (refused.emplace(key).second) {
+            Log::Error("Preferences store: \"" + Excerpt(key) + "\" holds " + std::to_string(value) +
+                       ", outside the 32-bit range; it is read as no value");
+        }
+        return false;
+    }
+
+    // The same for a real beyond a float (or not finite).
+    bool FitsFloat(std::string_view key, double value) const {
+        if (std::fabs(value) <= std::numeric_limits<float>::max()) return true;
+        if (refused.emplace(key).second) {
+            Log::Error("Preferences store: \"" + Excerpt(key) + "\" holds " + std::to_string(value) +
+                       ", outside a float's range; it is read as no value");
+        }
+        return false;
+    }
+
     SqliteConnection db;
     std::string failure;
+    bool damaged = false;
+    mutable std::set<std::string, std::less<>> refused;
     SqliteStatement get, set, has, remove, removeAll, entries;
 };
 
@@ -122,6 +155,39 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     // An in-memory database has no file to be damaged; failing here means no memory at all.
     if (!impl->Prepare()) Log::Error("Preferences store: could not create a store in memory (" + impl->Reason() + ")");
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl), {}));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::ReadIntoMemory(const std::string& path) {
+    auto copy = [&path](SqliteConnection::Mode mode) -> std::unique_ptr<PrefsStore> {
+        SqliteConnection disk(path, mode);
+        disk.Exec(kLockingSql);
+        if (disk.QueryText("PRAGMA quick_check(2)") != "ok" || !disk.ok()) return nullptr;
+        SqliteStatement rows = disk.Prepare("SELECT key, value FROM prefs");
+        if (!rows) return nullptr;
+        std::unique_ptr<PrefsStore> memory = OpenInMemory();
+        sqlite3_stmt* insert = nullptr;
+        if (sqlite3_prepare_v2(memory->impl_->db.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                               &insert, nullptr) != SQLITE_OK) {
+            return nullptr;
+        }
+        auto use = rows.Use();
+        int rc;
+        // Values keep their stored types, whatever they are.
+        while ((rc = use.Step()) == SQLITE_ROW) {
+            sqlite3_bind_value(insert, 1, sqlite3_column_value(use.get(), 0));
+            sqlite3_bind_value(insert, 2, sqlite3_column_value(use.get(), 1));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        return rc == SQLITE_DONE ? std::move(memory) : nullptr;
+    };
+    std::unique_ptr<PrefsStore> read = copy(SqliteConnection::Mode::ReadOnly);
+    // In a folder that cannot be written even the read lock's files cannot be
+    // made; with no log file beside it the database file holds everything.
+    std::error_code ec;
+    if (!read && !fs::exists(path + "-wal", ec)) read = copy(SqliteConnection::Mode::Immutable);
+    return read;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
@@ -140,6 +206,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
 
     const std::string reason = impl->Reason();
     const bool busy = IsBusy(impl->db.code());
+    const bool damaged = impl->damaged || IsDamage(impl->db.code());
     impl.reset();
     if (busy) {
         Log::Error(name + " is in use by another process (" + reason + ")" + kMemoryNote);
@@ -148,6 +215,16 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     if (!existed) {
         Log::Error(name + " could not be created (" + reason + ")" + kMemoryNote);
         return OpenInMemory();
+    }
+
+    // Only a store that is really damaged is moved aside. One that is sound
+    // but cannot be written (a read-only file or folder) is read into memory
+    // and left as it is.
+    if (!damaged) {
+        if (auto copy = ReadIntoMemory(path)) {
+            Log::Error(name + " cannot be written (" + reason + "); its values are read, and changes are kept in memory for this run");
+            return copy;
+        }
     }
 
     std::string moveError;
@@ -167,17 +244,17 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
 }
 
 int PrefsStore::GetInt(std::string_view key, int fallback) const {
-    return impl_->Read(key, SQLITE_INTEGER, fallback, [](sqlite3_stmt* row, int otherwise) {
-        // A value written by another tool may not fit; it reads like a wrong type.
-        sqlite3_int64 value = sqlite3_column_int64(row, 0);
-        bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-        return fits ? static_cast<int>(value) : otherwise;
+    return impl_->Read(key, SQLITE_INTEGER, fallback, [&](sqlite3_stmt* row, int otherwise) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 0);
+        return impl_->FitsInt(key, value) ? static_cast<int>(value) : otherwise;
     });
 }
 
 float PrefsStore::GetFloat(std::string_view key, float fallback) const {
-    return impl_->Read(key, SQLITE_FLOAT, fallback,
-                       [](sqlite3_stmt* row, float) { return static_cast<float>(sqlite3_column_double(row, 0)); });
+    return impl_->Read(key, SQLITE_FLOAT, fallback, [&](sqlite3_stmt* row, float otherwise) {
+        const double value = sqlite3_column_double(row, 0);
+        return impl_->FitsFloat(key, value) ? static_cast<float>(value) : otherwise;
+    });
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -233,8 +310,16 @@ std::vector<PrefsEntry> PrefsStore::Entries() const {
     while ((rc = use.Step()) == SQLITE_ROW) {
         PrefsEntry entry{text(0), {}};
         switch (sqlite3_column_type(use.get(), 1)) {
-            case SQLITE_INTEGER: entry.value = static_cast<int>(sqlite3_column_int64(use.get(), 1)); break;
-            case SQLITE_FLOAT: entry.value = static_cast<float>(sqlite3_column_double(use.get(), 1)); break;
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 value = sqlite3_column_int64(use.get(), 1);
+                if (impl_->FitsInt(entry.key, value)) entry.value = static_cast<int>(value);
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double value = sqlite3_column_double(use.get(), 1);
+                if (impl_->FitsFloat(entry.key, value)) entry.value = static_cast<float>(value);
+                break;
+            }
             case SQLITE_TEXT: entry.value = text(1); break;
             default: break;
         }

@@ -25,10 +25,11 @@ struct PrefsEntry {
 class PrefsStore {
 public:
     // Opens the store at `path`, creating it and its folder when missing. A
-    // file that cannot be opened or fails the integrity check is moved aside
-    // (see MovePrefsFileAside) and a fresh store takes its place; if even that
-    // fails the store lives in memory for this run. Either way one error line
-    // says what happened. Never returns null.
+    // file that is damaged (not a database, or failing the integrity check) is
+    // moved aside (see MovePrefsFileAside) and a fresh store takes its place;
+    // a sound one that cannot be written is read into memory and left in
+    // place; if nothing else works the store lives in memory for this run.
+    // Either way one error line says what happened. Never returns null.
     static std::unique_ptr<PrefsStore> Open(const std::string& path);
     // A private store that lasts as long as the object (tests, tools).
     static std::unique_ptr<PrefsStore> OpenInMemory();
@@ -62,6 +63,9 @@ public:
 private:
     struct Impl;
     PrefsStore(std::unique_ptr<Impl> impl, std::string path);
+    // A memory store holding every value of the file at `path` read without
+    // writing to it, or null when it cannot be read or is damaged.
+    static std::unique_ptr<PrefsStore> ReadIntoMemory(const std::string& path);
 
     std::unique_ptr<Impl> impl_;
     std::string path_;

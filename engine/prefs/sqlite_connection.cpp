@@ -19,12 +19,38 @@ SqliteStatement::Binding& SqliteStatement::Binding::Real(double value) {
     return *this;
 }
 
-SqliteConnection::SqliteConnection(const std::string& path) {
+namespace {
+
+// `path` as an SQLite URI filename.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* digits = "0123456789ABCDEF";
+            uri += '%';
+            uri += digits[static_cast<unsigned char>(c) >> 4];
+            uri += digits[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + query;
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
     sqlite3* db = nullptr;
     // The game touches its store from the main thread only, so SQLite's own
     // per-connection mutex is skipped.
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = SQLITE_OK;
+    if (mode == Mode::Immutable) {
+        rc = sqlite3_open_v2(FileUri(path, "?immutable=1").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    } else {
+        const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    }
     db_.reset(db);
     if (rc != SQLITE_OK) {
         code_ = rc;

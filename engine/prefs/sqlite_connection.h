@@ -54,7 +54,10 @@ class SqliteConnection {
 public:
     // Opens (creating when missing) the database at `path`; ":memory:" opens a
     // private in-memory database. Check ok() afterwards.
-    explicit SqliteConnection(const std::string& path);
+    // Read-only opens write nothing; immutable ones also take no locks and
+    // read no log file (for a file in a folder that cannot be written).
+    enum class Mode { ReadWrite, ReadOnly, Immutable };
+    explicit SqliteConnection(const std::string& path, Mode mode = Mode::ReadWrite);
 
     bool ok() const { return code_ == SQLITE_OK; }
     // The first failure's result code and message.

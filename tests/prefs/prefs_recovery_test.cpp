@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -176,4 +179,45 @@ TEST(PrefsRecoverySequenceTest, AFolderInPlaceOfTheStoreIsLeftAloneAndMemoryServ
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text,
               "Preferences store " + file + " is not a file; keeping preferences in memory for this run");
+}
+
+TEST(PrefsRecoverySequenceTest, ASoundStoreThatCannotBeWrittenIsReadAndLeftInPlace) {
+    TempDir dir;
+    const std::string file = dir.File("prefs.db");
+    {
+        auto store = PrefsStore::Open(file);
+        store->SetInt("level", 12);
+        store->SetString("timeReward", "2024-05-01");
+        store->Save();
+    }
+    const std::string before = prefs_testing::ReadBytes(file);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // Root writes anywhere, so the game runs as an ordinary user in a child process.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        prefs_testing::LogCapture log;
+        auto store = PrefsStore::Open(file);
+        int fault = 0;
+        if (store->GetInt("level") != 12 || store->GetString("timeReward") != "2024-05-01") fault |= 1;
+        store->SetInt("level", 13);
+        if (store->GetInt("level") != 13) fault |= 2;
+        if (log.lines().size() != 1 ||
+            log.lines()[0].text.find(" cannot be written (") == std::string::npos ||
+            log.lines()[0].text.find("; its values are read, and changes are kept in memory for this run") == std::string::npos) {
+            fault |= 4;
+        }
+        _exit(fault);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: values not read, 2: changes not kept, 4: not one line, 10: no ordinary user";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(Named(dir.path(), "prefs.db.broken-").empty());
+    EXPECT_EQ(prefs_testing::ReadBytes(file), before);
+    EXPECT_EQ(PrefsStore::Open(file)->GetInt("level"), 12);
 }

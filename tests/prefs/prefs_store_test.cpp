@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/prefs/prefs_store.h"
@@ -181,6 +182,31 @@ TEST_F(PrefsStoreTest, TableIsReadableByOtherToolsAndTheirOutOfRangeValuesReadAs
     EXPECT_EQ(store->GetInt("big", -1), -1);
     EXPECT_EQ(store->GetString("blob", "none"), "none");
     EXPECT_TRUE(store->HasKey("blob"));
+}
+
+TEST_F(PrefsStoreTest, ANumberBeyondItsTypeIsRefusedAlikeByReadsAndTheEntryListWithOneLine) {
+    store->SetInt("level", 3);
+    store.reset();
+    RawExec(file, "INSERT INTO prefs(key, value) VALUES('coin', 9999999999), ('key', -2147483649), ('sound', 1e300)");
+    Reopen();
+    EXPECT_EQ(store->GetInt("coin"), 0);
+    EXPECT_EQ(store->GetInt("coin", 5), 5);
+    EXPECT_EQ(store->GetInt("key"), 0);
+    EXPECT_EQ(store->GetFloat("sound"), 0.0f);
+    EXPECT_EQ(store->GetInt("level"), 3);
+    // What a dump lists: no value for the refused keys, never a wrapped one.
+    for (const engine::PrefsEntry& entry : store->Entries()) {
+        if (entry.key == "level") {
+            EXPECT_EQ(std::get<int>(entry.value), 3);
+        } else {
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(entry.value)) << entry.key;
+        }
+    }
+    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines()[0].text, "Preferences store: \"coin\" holds 9999999999, outside the 32-bit range; it is read as no value");
+    // Written again by the game, the key holds a value it can read.
+    store->SetInt("coin", 12);
+    EXPECT_EQ(store->GetInt("coin"), 12);
 }
 
 TEST_F(PrefsStoreTest, SaveMovesEveryValueIntoTheMainFile) {
