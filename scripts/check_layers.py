@@ -5,7 +5,8 @@ Usage: scripts/check_layers.py BUILD_DIR
 
 1. Include lines: a file includes only headers of its own module or of a
    module in a lower layer; two modules of one layer never include each
-   other. Only engine/ and sdk/ (and the engine's own tests) include the
+   other. Only engine/ and sdk/ (and the engine's own tests, and the
+   benchmarks, which time the raw libraries beside our code) include the
    platform libraries: SDL, GL, Bullet, SQLite, curl.
 2. The library link graph, read from CMake's file API in BUILD_DIR: no cycle,
    and no library of ours links one in a higher layer or a sibling.
@@ -86,7 +87,7 @@ def check_includes():
                     errors.append(f"{rel}: folder {rel.parent} is in no layer; add it to LAYERS in {Path(__file__).name}")
                 continue
             engine_test = top == "tests" and len(rel.parts) > 2 and (ROOT / "engine" / rel.parts[1]).is_dir()
-            may_use_platform = source in ("engine", "sdk") or engine_test
+            may_use_platform = source in ("engine", "sdk") or engine_test or top == "bench"
             text = (ROOT / rel).read_text(errors="replace")
             for number, line in enumerate(text.splitlines(), 1):
                 if not line.lstrip().startswith("#"):
