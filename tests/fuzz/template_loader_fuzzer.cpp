@@ -19,8 +19,11 @@ class CountingSink : public engine::LogSink {
 public:
     void Write(engine::LogKind kind, std::string_view line) override {
         if (kind != engine::LogKind::Error) return;
-        // A field naming a template that cannot be loaded stays empty and the file goes on.
-        (line.find("goes on without it") != std::string_view::npos ? emptyFields : errors) += 1;
+        // The file's own refusal names the file first; any other line is a field
+        // naming a template that cannot be loaded, which stays empty while the file
+        // goes on. (The file's text can echo any words into a line, so the test is
+        // where the line starts, never what it contains.)
+        (line.starts_with("Can't load fuzz.json at ") ? errors : emptyFields) += 1;
     }
     int errors = 0;
     int emptyFields = 0;
