@@ -301,21 +301,6 @@ def shop_panel():
     """Skins on swiped pages of nine, the balance, the coins video, and the purchase notice."""
     w, h = SHOP_CARD
     view = "Canvas/shopUI/Card/Pages"
-    pages = [node("Page%d" % i, rect((0, 0), (800, 800)), {"GridLayoutGroup": {
-        "cellSize": [250, 250], "spacing": [24, 24], "columns": 3, "childAlignment": "MiddleCenter"}})
-        for i in range(3)]
-    dots = node("Dots", rect((0, -410), (200, 40)), {"HorizontalLayoutGroup": {
-        "spacing": 24, "childAlignment": "MiddleCenter"}},
-        [node("Dot%d" % i, rect((0, 0), (34, 34)), image("Circle", INK, raycast=False))
-         for i in range((len(SKIN_NAMES) + 8) // 9)])
-    step = lambda name, x, turn: {**button(name, rect((x, -410), (120, 100)), BLUE, icon="Arrow"),
-                                  "rotation": [0, 0, turn]}
-    paging = {"RectMask": {}, **image("RoundedRect", [0, 0, 0, 0.06]), "PagingScrollView": {
-        "content": {"ref": view + "/Content", "component": "RectTransform"},
-        "previousButton": {"ref": "Canvas/shopUI/Card/btnPrevPage", "component": "Button"},
-        "nextButton": {"ref": "Canvas/shopUI/Card/btnNextPage", "component": "Button"},
-        "pageIndicators": {"ref": "Canvas/shopUI/Card/Dots", "component": "Transform"},
-        "indicatorActiveColor": ORANGE, "indicatorInactiveColor": [0.13, 0.14, 0.22, 0.25]}}
     shop = {"ShopControll": {
         "btnTemp": {"template": "ButtonShop", "component": "ButtonShop"},
         "listIconShop": ["IconSkin" + name for name in SKIN_NAMES],
@@ -333,8 +318,8 @@ def shop_panel():
         active=False)
     return panel("shopUI", "Skins", ORANGE, [
         coin_row("txtCoinShop", h / 2 - 250),
-        node("Pages", rect((0, 40), (860, 820)), paging, [node("Content", stretch(), {}, pages)]),
-        step("btnPrevPage", -300, 180), dots, step("btnNextPage", 300, 0),
+        paged_view(view, 3, (250, 250), 3, 24, "Canvas/shopUI/Card"),
+        *page_controls((len(SKIN_NAMES) + 8) // 9),
         button("btnAdsShop", rect((0, -h / 2 + 130), (620, 140)), PURPLE, text="+300 Video", icon="IconVideo",
                text_size=56),
         close_button("ShowShop", False, card_size=SHOP_CARD),
@@ -350,11 +335,52 @@ def simple_panel(name, title, accent, message, close_calls):
     ], card_size=card)
 
 
-def level_panel():
+def paged_view(path, pages, cell, columns, spacing, panel_path, y=40, size=(860, 820), dots_y=-410):
+    """A swiped row of pages under `path`, with step buttons and one dot per page below it."""
+    grid = [node("Page%d" % i, rect((0, 0), (800, 800)), {"GridLayoutGroup": {
+        "cellSize": list(cell), "spacing": [spacing, spacing], "columns": columns,
+        "childAlignment": "MiddleCenter"}}) for i in range(pages)]
+    view = {"RectMask": {}, **image("RoundedRect", [0, 0, 0, 0.06]), "PagingScrollView": {
+        "content": {"ref": path + "/Content", "component": "RectTransform"},
+        "previousButton": {"ref": panel_path + "/btnPrevPage", "component": "Button"},
+        "nextButton": {"ref": panel_path + "/btnNextPage", "component": "Button"},
+        "pageIndicators": {"ref": panel_path + "/Dots", "component": "Transform"},
+        "indicatorActiveColor": ORANGE, "indicatorInactiveColor": [0.13, 0.14, 0.22, 0.25]}}
+    return node(path.rsplit("/", 1)[1], rect((0, y), size), view, [node("Content", stretch(), {}, grid)])
+
+
+def page_controls(count, y=-410):
+    step = lambda name, x, turn: {**button(name, rect((x, y), (120, 100)), BLUE, icon="Arrow"),
+                                  "rotation": [0, 0, turn]}
+    dots = node("Dots", rect((0, y), (200, 40)), {"HorizontalLayoutGroup": {
+        "spacing": 24, "childAlignment": "MiddleCenter"}},
+        [node("Dot%d" % i, rect((0, 0), (34, 34)), image("Circle", INK, raycast=False)) for i in range(count)])
+    return [step("btnPrevPage", -300, 180), dots, step("btnNextPage", 300, 0)]
+
+
+LEVEL_CARD = (1000, 1400)
+
+
+def map_count():
+    """How many normal maps the map loader lists (its template is generated beside the others)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(os.path.dirname(here), "templates", "MapLoader.json")) as f:
+        return len(json.load(f)["components"]["LoadMap"]["listDataMap"])
+
+
+def level_panel(map_count):
+    """Every level map on pages of twenty; levels not reached yet are locked."""
+    w, h = LEVEL_CARD
+    view = "Canvas/levelUI/Card/Pages"
+    controll = {"LevelControll": {
+        "btnTemp": {"template": "ButtonLevel", "component": "ButtonLevel"},
+        "listTransButton": [{"ref": view + "/Content/Page%d" % i, "component": "Transform"} for i in range(4)],
+        "mapData": {"ref": "MapLoader", "component": "LoadMap"}}}
     return panel("levelUI", "Levels", PURPLE, [
-        label("Message", "Every level you finish shows up here.", rect((0, 0), (760, 300)), size=52, color=INK),
-        close_button("ShowLevel", False),
-    ])
+        paged_view(view, 4, (170, 170), 4, 24, "Canvas/levelUI/Card", y=0, size=(860, 960)),
+        *page_controls(min(4, max(1, (map_count + 19) // 20)), y=-h / 2 + 110),
+        close_button("ShowLevel", False, card_size=LEVEL_CARD),
+    ], card_size=LEVEL_CARD, extra=controll)
 
 
 def popup_panel():
@@ -402,7 +428,7 @@ def daily_panel():
 
 def canvas():
     panels = [
-        retry_panel(), next_panel(), setting_panel(), shop_panel(), level_panel(), popup_panel(),
+        retry_panel(), next_panel(), setting_panel(), shop_panel(), level_panel(map_count()), popup_panel(),
         rate_panel(),
         simple_panel("moreAppUI", "More Games", BLUE, "More games are on the way.", [hide_self("Canvas/moreAppUI")]),
         simple_panel("chestUI", "Chest Room", ORANGE, "Three keys open the chests.", [hide_self("Canvas/chestUI")]),

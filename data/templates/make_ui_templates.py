@@ -2,7 +2,7 @@
 """Writes the interface templates in the level scene's style: the overlay
 canvas "CanvasFrame" and the dialog frames "PanelConfirm", "PanelRate" and
 "PanelNotice"; the upgrade burst "UpgradeEffect"; the skin shop's item
-"ButtonShop". Run from anywhere:
+"ButtonShop"; the level list's button "ButtonLevel". Run from anywhere:
     python3 data/templates/make_ui_templates.py
 """
 import json
@@ -77,6 +77,19 @@ def button_shop():
         ]}
 
 
+def button_level():
+    """A level list button: the level number, or the lock while the level is not reached."""
+    return {"name": "ButtonLevel", "active": False, "components": {
+        "RectTransform": rect((0, 0), (170, 170)), **image("RoundedRect", style.PURPLE),
+        "Button": {},
+        "ButtonLevel": {"txtLevel": {"ref": "ButtonLevel/txtLevel", "component": "Text"},
+                        "iconLock": {"ref": "ButtonLevel/iconLock"}}},
+        "children": [
+            label("txtLevel", "1", rect((0, 0), (160, 120)), size=76),
+            node("iconLock", rect((0, 0), (96, 96)), image("Lock", sliced=False, raycast=False), active=False),
+        ]}
+
+
 def main():
     write("CanvasFrame", canvas_frame())
     write("PanelConfirm", frame("PanelConfirm", style.BLUE, [
@@ -85,6 +98,7 @@ def main():
         ("btnNo", "LATER", style.PURPLE, None, -200, 340), ("btnYes", "RATE", style.GREEN, "Star", 200, 340)]))
     write("UpgradeEffect", upgrade_effect())
     write("ButtonShop", button_shop())
+    write("ButtonLevel", button_level())
     write("PanelNotice", frame("PanelNotice", style.ORANGE, [("btnYes", "OK", style.GREEN, None, 0, 440)]))
 
 

@@ -5,9 +5,12 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle/random_position.h"
+#include "game/content/load_map.h"
 #include "game/crowd/movement.h"
+#include "game/level/button_level.h"
 #include "game/level/follow.h"
 #include "game/level/hide_panel.h"
+#include "game/level/level_controll.h"
 #include "game/level/level_detail.h"
 #include "game/level/progress_line.h"
 #include "game/level/retry_button.h"
@@ -124,6 +127,14 @@ void RegisterPresentation(engine::TypeRegistry& registry) {
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<StartScene>("StartScene");
+    registry.Register<ButtonLevel>("ButtonLevel")
+        .Field("txtLevel", &ButtonLevel::txtLevel)
+        .Field("iconLock", &ButtonLevel::iconLock)
+        .Method("OnClickLevel", &ButtonLevel::OnClickLevel);
+    registry.Register<LevelControll>("LevelControll")
+        .Field("btnTemp", &LevelControll::btnTemp)
+        .Field("listTransButton", &LevelControll::listTransButton)
+        .Field("mapData", &LevelControll::mapData);
     RegisterLevelDetail(registry);
     RegisterPresentation(registry);
 }
