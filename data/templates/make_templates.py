@@ -9,6 +9,8 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import obstacles  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.dirname(HERE)
@@ -289,7 +291,8 @@ def track_limit(side):
 
 # Placeable templates, in the map loader's list order: ObjectID = position + 1.
 PLACEABLE = (["Group%d" % n for n in range(2, 9)] +
-             ["Coin", "Key", "Wall", "Pillar", "Spikes", "Block", "Barrel", "LowBar", "Road", "FinishLine"])
+             ["Coin", "Key", "Wall", "Pillar", "Spikes", "Block", "Barrel", "LowBar", "Road", "FinishLine"] +
+             obstacles.NAMES)
 
 
 def placeable(name, object_id):
@@ -326,11 +329,13 @@ def placeable(name, object_id):
         return road(object_id)
     if name == "FinishLine":
         return finish_line(object_id)
+    if name in obstacles.BUILDERS:
+        return obstacles.BUILDERS[name](object_id)
     raise ValueError(name)
 
 
 def main():
-    for name, colour in MATERIALS.items():
+    for name, colour in {**MATERIALS, **obstacles.MATERIALS}.items():
         write("materials", name, {"shader": "Unlit" if name in UNLIT else "Lit", "color": colour})
     for name in SKINS:
         write("materials", name, {"shader": "Lit", "color": [1, 1, 1, 1], "texture": name})
@@ -344,15 +349,21 @@ def main():
     write("templates", "LimitR", track_limit("R"))
     for index, name in enumerate(PLACEABLE):
         write("templates", name, placeable(name, index + 1))
+    for name, build in obstacles.LAUNCHED.items():
+        write("templates", name, build())
     write("templates", "MapLoader", map_loader())
+
+
+NORMAL_MAPS = 30
+BONUS_MAPS = 6
 
 
 def map_loader():
     return {"name": "MapLoader", "components": {"LoadMap": {
         "listObjectTmp": [{"template": name, "component": "ObjectID"} for name in PLACEABLE],
         "ObjectMap": {"ref": "MapLoader/ObjectMap"},
-        "listDataMap": [{"asset": "maps/Map%02d" % i} for i in range(1, 13)],
-        "listDataMapBonus": [{"asset": "maps/Bonus%d" % i} for i in range(1, 4)],
+        "listDataMap": [{"asset": "maps/Map%02d" % i} for i in range(1, NORMAL_MAPS + 1)],
+        "listDataMapBonus": [{"asset": "maps/Bonus%d" % i} for i in range(1, BONUS_MAPS + 1)],
     }}, "children": [{"name": "ObjectMap"}]}
 
 

@@ -1,5 +1,6 @@
 #include "game/content/load_map.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -15,12 +16,19 @@ void LoadMap::Start() {
     const int picked = data ? data->GetLevelChoose() : 0;
     const bool clickLevel = TimePlay::instance && TimePlay::instance->isClickLevel;
     if (clickLevel) {
-        LoadDataMap(picked - 1, listDataMap);
+        LoadDataMap(NormalMapIndex(picked - 1), listDataMap);
     } else if (level == 0 || level % 5 != 0) {
-        LoadDataMap(level, listDataMap);
+        LoadDataMap(NormalMapIndex(level), listDataMap);
     } else {
         LoadDataMap(engine::Random::Range(0, static_cast<int>(listDataMapBonus.size())), listDataMapBonus);
     }
+}
+
+int LoadMap::NormalMapIndex(int level) const {
+    const int count = static_cast<int>(listDataMap.size());
+    if (level < count || count == 0) return level;
+    const int replayed = std::min(kReplayedMaps, count);
+    return count - replayed + (level - count) % replayed;
 }
 
 void LoadMap::LoadDataMap(int id, const std::vector<engine::AssetPtr<Map>>& data) {

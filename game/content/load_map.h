@@ -22,7 +22,13 @@ public:
     std::vector<engine::AssetPtr<Map>> listDataMap;
     std::vector<engine::AssetPtr<Map>> listDataMapBonus;
 
+    // Past the last normal map the game goes on through the last few maps
+    // again, in order, while the level number keeps counting.
+    static constexpr int kReplayedMaps = 10;
+
     void Start() override;
+    // The normal map that plays level `level` (zero-based).
+    int NormalMapIndex(int level) const;
 
     void LoadDataMap(int id, const std::vector<engine::AssetPtr<Map>>& data);
     // Authoring: lays listDataMap[ID] out without touching the level controller.

@@ -148,9 +148,29 @@ TEST_F(LoadMapTest, BadMapIndexOrTemplateNumberIsLoggedAndSkipped) {
     EXPECT_EQ(container->transform()->childCount(), 1);
     EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] Map 3 places template 9, which the template list does not hold"));
 
-    BuildLevel(11, 1, false);
+    BuildLevel(0, 0, true);
     EXPECT_EQ(container->transform()->childCount(), 0);
-    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] No map 11 among 4 maps; the track stays empty"));
+    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] No map -1 among 4 maps; the track stays empty"));
+}
+
+// With 12 maps, level 13 onwards goes round maps 3 to 12 again; bonus levels stay bonus levels.
+TEST_F(LoadMapTest, LevelsPastTheLastMapGoRoundTheLastTenAgain) {
+    struct Case {
+        int stored;
+        int picked;
+        bool clickLevel;
+        int idLV;
+    };
+    const Case cases[] = {{11, 1, false, 12}, {12, 1, false, 3}, {13, 1, false, 4}, {21, 1, false, 12},
+                          {22, 1, false, 3},  {34, 1, false, 5}, {0, 13, true, 3},  {0, 25, true, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored) + ", picked " + std::to_string(c.picked));
+        BuildLevel(c.stored, c.picked, c.clickLevel);
+        EXPECT_EQ(LevelDetail::instance->idLV, c.idLV);
+        EXPECT_FALSE(LevelDetail::instance->bonusLevel);
+    }
+    BuildLevel(25, 1, false);
+    EXPECT_TRUE(LevelDetail::instance->bonusLevel);
 }
 
 TEST_F(LoadMapTest, RecordingAppendsLaidOutObjects) {

@@ -39,8 +39,8 @@ TEST_F(ShippedMapsTest, TemplateNumbersRunInListOrder) {
 TEST_F(ShippedMapsTest, EveryMapPlacesKnownTemplatesAndEndsAtAFinishLine) {
     LoadMap* loader = Loader();
     ASSERT_NE(loader, nullptr);
-    ASSERT_EQ(loader->listDataMap.size(), 12u);
-    ASSERT_EQ(loader->listDataMapBonus.size(), 3u);
+    ASSERT_EQ(loader->listDataMap.size(), 30u);
+    ASSERT_EQ(loader->listDataMapBonus.size(), 6u);
     int finishId = 0;
     for (std::size_t k = 0; k < loader->listObjectTmp.size(); ++k) {
         if (loader->listObjectTmp[k]->gameObject()->CompareTag("FinishLine")) finishId = static_cast<int>(k) + 1;

@@ -1,44 +1,102 @@
 #!/usr/bin/env python3
-"""Writes the level maps: 12 normal maps of growing length and difficulty and
-3 bonus maps. Template numbers follow the map loader's list (MapLoader
-template); run data/templates/make_templates.py first if that list changes.
+"""Writes the level maps: 30 normal maps and 6 bonus maps. Template numbers
+follow the map loader's list (data/templates/make_templates.py); run that
+first if the list changes.
+
+The curve: tracks grow longer, obstacles come closer together and in pairs,
+and the moving obstacles are brought in two or three a level, each shown in
+the level that brings it in, until every kind has appeared by level 13. No two
+levels in a row open with the same obstacle. Coins and keys are laid only on
+stretches of track that no obstacle reaches.
 
     python3 data/assets/maps/make_maps.py
 """
 import json
 import os
 import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "templates"))
+import obstacles  # noqa: E402
+
+NORMAL_MAPS = 30
+BONUS_MAPS = 6
 
 PLACEABLE = (["Group%d" % n for n in range(2, 9)] +
-             ["Coin", "Key", "Wall", "Pillar", "Spikes", "Block", "Barrel", "LowBar", "Road", "FinishLine"])
+             ["Coin", "Key", "Wall", "Pillar", "Spikes", "Block", "Barrel", "LowBar", "Road", "FinishLine"] +
+             obstacles.NAMES)
 ID = {name: i + 1 for i, name in enumerate(PLACEABLE)}
 
 ROAD_LENGTH = 20
 LANES = [-2.4, 0.0, 2.4]
 
+# The still obstacles of the first levels: their own z reach, and how to lay them.
+STILL = ["Wall", "Pillars", "Spikes", "Barrels", "Block", "LowBar"]
+STILL_UNLOCK = {"Wall": 1, "Pillars": 1, "Spikes": 1, "Barrels": 2, "Block": 2, "LowBar": 3}
+
+# The moving kinds in the order levels bring them in, easy to hard.
+MOVING = ["SlideBlock", "Swing", "Slider", "PulseBall", "Turnstile", "Piston", "Hammers", "CrossTurner",
+          "Spinner", "Crusher", "SinkRow", "ShakeGate", "Snake", "Flipper", "Squeeze", "SpinTop", "Pushers",
+          "WheelRoll", "PathSaw", "Cannon", "TurnRow", "SlideRow", "PistonRow", "MoverRow", "ShakerField",
+          "ShakeArm", "Ferris", "WheelLauncher", "SwingRow", "FloorButton"]
+assert sorted(MOVING) == sorted(obstacles.NAMES), "every obstacle template has its place in the curve"
+
+# Where each moving kind may stand: (x, yaw) choices. A yaw of 180 mirrors
+# the kinds that come in from one edge.
+PLACES = {
+    "SlideBlock": [(-2.2, 0)], "Swing": [(0, 0)], "Slider": [(0, 0)], "PulseBall": [(-2.2, 0), (0, 0), (2.2, 0)],
+    "Turnstile": [(-3.2, 0), (3.2, 180)], "Piston": [(0, 0), (0, 180)], "Hammers": [(0, 0)],
+    "CrossTurner": [(-1.8, 0), (1.8, 0)], "Spinner": [(-1.6, 0), (1.6, 0)], "Crusher": [(-2.2, 0), (0, 0), (2.2, 0)],
+    "SinkRow": [(0, 0)], "ShakeGate": [(0, 0), (0, 180)], "Snake": [(0, 0), (0, 180)], "Flipper": [(0, 0)],
+    "Squeeze": [(0, 0)], "SpinTop": [(-1.7, 0), (1.7, 0)], "Pushers": [(0, 0)], "WheelRoll": [(0, 0)],
+    "PathSaw": [(0, 0), (0, 180)], "Cannon": [(0, 0), (0, 180)], "TurnRow": [(0, 0)], "SlideRow": [(0, 0), (0, 180)],
+    "PistonRow": [(0, 0), (0, 180)], "MoverRow": [(0, 0)], "ShakerField": [(0, 0)], "ShakeArm": [(0, 0), (0, 180)],
+    "Ferris": [(0, 0)], "WheelLauncher": [(-2.4, 0), (0, 0), (2.4, 0)], "SwingRow": [(0, 0)],
+    "FloorButton": [(0, 0)],
+}
+# z reach of the still kinds, as (before, after) the row's z.
+STILL_REACH = {"Wall": (-0.6, 5.6), "Pillars": (-0.8, 0.8), "Spikes": (-0.6, 7.6), "Barrels": (-0.7, 8.2),
+               "Block": (-1.2, 1.2), "LowBar": (-0.4, 0.4)}
+
+
+def moving_unlocked(level):
+    """How many moving kinds the level may use: two more a level, three from level 10."""
+    return min(len(MOVING), 2 * level + max(0, level - 9))
+
 
 class Track:
     def __init__(self):
         self.objects = []
+        self.blocked = []  # z intervals that obstacles reach
+        self.pickups = []
 
     def put(self, name, x, z, yaw=0):
         self.objects.append({"id": ID[name], "position": [round(x, 2), 0, round(z, 2)], "rotation": [0, yaw, 0]})
 
+    def block(self, z0, z1):
+        self.blocked.append((z0 - 1.0, z1 + 1.0))
+
+    def clear(self, z0, z1):
+        return all(z1 < a or z0 > b for a, b in self.blocked)
+
+    def pickup(self, name, x, z):
+        self.pickups.append(z)
+        self.put(name, x, z)
+
+    def check_pickups(self):
+        for z in self.pickups:
+            assert self.clear(z - 0.6, z + 0.6), "a pickup at z %.1f would lie inside an obstacle" % z
+
     def coins(self, x, z, count, step=2.0, drift=0.0):
         for i in range(count):
-            self.put("Coin", x + drift * i, z + step * i)
+            self.pickup("Coin", x + drift * i, z + step * i)
 
 
-def obstacle_row(track, rng, z, level):
-    """One row of obstacles that always leaves a way through."""
-    kind = rng.choice(["Wall", "Pillars", "Spikes", "Barrels", "Block", "LowBar"][: 3 + min(3, level // 2)])
+def still_row(track, rng, kind, z, level):
+    """One row of still obstacles that always leaves a way through; returns its z reach."""
     if kind == "Wall":
-        side = rng.choice([-1, 1])
-        track.put("Wall", side * 2.0, z)
-        if level >= 6:
-            track.put("Barrel", -side * 2.6, z + 5)
+        track.put("Wall", rng.choice([-1, 1]) * 2.0, z)
     elif kind == "Pillars":
         free = rng.randrange(3)
         for lane, x in enumerate(LANES):
@@ -46,76 +104,114 @@ def obstacle_row(track, rng, z, level):
                 track.put("Pillar", x, z)
     elif kind == "Spikes":
         track.put("Spikes", rng.choice([-2.2, 2.2]), z)
-        if level >= 4:
-            track.put("Spikes", 0.0, z + 7)
+        track.put("Spikes", 0.0, z + 7)
     elif kind == "Barrels":
-        for i in range(2 + level // 4):
+        for i in range(3 + min(3, level // 6)):
             track.put("Barrel", rng.uniform(-3, 3), z + i * 2.5)
     elif kind == "Block":
         track.put("Block", rng.choice(LANES), z)
     else:
         track.put("LowBar", rng.choice([-1.4, 1.4]), z)
+    before, after = STILL_REACH[kind]
+    return z + before, z + after
 
 
-def normal_map(index):
-    level = index + 1
+def obstacle(track, rng, kind, z, level):
+    """Places one obstacle of `kind` so that its reach begins at z, marks that
+    reach, and returns the z where it ends."""
+    if kind in STILL:
+        before, after = STILL_REACH[kind]
+        still_row(track, rng, kind, z - before, level)
+        z0, z1 = z, z - before + after
+    else:
+        x, yaw = rng.choice(PLACES[kind])
+        _, a, b = obstacles.FOOTPRINT[kind]
+        reach = (-b, -a) if yaw == 180 else (a, b)
+        track.put(kind, x, z - reach[0], yaw)
+        z0, z1 = z, z - reach[0] + reach[1]
+    track.block(z0, z1)
+    return z1
+
+
+def normal_map(level, previous_opening):
     rng = random.Random(1000 + level)
-    length = 110 + 25 * level
+    length = 140 + 18 * level
+    moving = MOVING[:moving_unlocked(level)]
+    still = [k for k in STILL if STILL_UNLOCK[k] <= level]
+    # The kinds this level brings in come first, so each is met where it is new.
+    fresh = [k for k in moving if k not in MOVING[:moving_unlocked(level - 1)]]
+    pool = still + moving
+    opening = fresh[0] if fresh else rng.choice([k for k in pool if k != previous_opening])
+    if opening == previous_opening:
+        opening = rng.choice([k for k in pool if k != previous_opening])
+    queue = [opening] + [k for k in fresh if k != opening]
+
     track = Track()
     for z in range(-20, length + 60, ROAD_LENGTH):
         track.put("Road", 0, z)
-    # The first group stands straight ahead and the first obstacle blocks the
-    # middle, so every run starts with a crowd and a reason to steer.
-    track.put("Group%d" % min(8, 4 + level // 3), 0, 12)
-    track.coins(0, 20, 5)
-    track.put("Wall", 0, 40)
-    track.coins(-2.4, 37, 3)
-    z = 52.0
-    group_size = 4
-    since_obstacle = 0
-    while z < length - 15:
-        roll = rng.random()
-        obstacle_chance = min(0.65, 0.3 + 0.035 * level)
-        if roll < obstacle_chance or since_obstacle >= 2:
-            obstacle_row(track, rng, z, level)
-            track.coins(rng.choice(LANES) * 0.5, z + 4, 3)
-            z += 14 - min(5, level * 0.4)
-            since_obstacle = 0
+    track.put("Group%d" % min(8, 3 + level // 4 + rng.randrange(2)), rng.choice([-1.2, 0.0, 1.2]), 10)
+    track.coins(rng.choice(LANES) * 0.5, 16, 4)
+    gap = max(9.0, 20.0 - 0.4 * level)  # track between one obstacle and the next
+    pair_chance = min(0.55, 0.02 * level)
+    z = 30.0
+    group_size = 3
+    since_group = 0
+    key_z = length * 0.55 if level % 3 != 0 else None
+    while z < length - 18:
+        if key_z is not None and z >= key_z and track.clear(z, z + 2):
+            track.pickup("Key", rng.choice(LANES), z + 1)
+            key_z = None
+            z += 6
             continue
-        since_obstacle += 1
-        if roll < obstacle_chance + 0.3:
+        kind = queue.pop(0) if queue else rng.choice(pool)
+        end = obstacle(track, rng, kind, z, level)
+        if not queue and rng.random() < pair_chance:
+            end = obstacle(track, rng, rng.choice(pool), end + 4.5, level)
+        z = end + 3.0
+        # Between obstacles: a group to recruit, or a line of coins.
+        since_group += 1
+        if since_group >= 2 or rng.random() < 0.35:
             group_size = min(8, max(2, group_size + rng.choice([-1, 1, 1])))
-            track.put("Group%d" % group_size, rng.choice([-2.0, 0.0, 2.0]), z)
-            z += 11
+            track.put("Group%d" % group_size, rng.choice([-2.0, 0.0, 2.0]), z + 1)
+            since_group = 0
+            z += gap * 0.5
         else:
             lane = rng.choice(LANES)
-            track.coins(lane, z, 6, drift=(-lane / 10.0))
-            z += 13
-    if level % 3 != 0:
-        track.put("Key", rng.choice(LANES), length * 0.6)
+            count = 4 + rng.randrange(3)
+            track.coins(lane, z + 1, count, step=1.6, drift=-lane / 12.0)
+            z += max(gap * 0.5, 1.6 * count + 1)
+        z += gap * 0.5
     track.put("FinishLine", 0, length)
+    track.check_pickups()
     return {"ID": level, "isBonusLevel": False, "healDef": 3 + 3 * level, "numEnemy": 2 + level // 2,
-            "listObject": track.objects}
+            "listObject": track.objects}, opening
 
 
 def bonus_map(index):
+    """A bonus run: a long stretch of coins and groups, with a few gentle movers to steer round."""
     rng = random.Random(5000 + index)
-    length = 120 + 20 * index
+    length = 130 + 15 * index
     track = Track()
     for z in range(-20, length + 60, ROAD_LENGTH):
         track.put("Road", 0, z)
-    track.put("Group5", 0, 12)
-    z = 24.0
-    while z < length - 10:
-        if rng.random() < 0.35:
+    track.put("Group%d" % (4 + index % 3), 0, 10)
+    gentle = ["PulseBall", "SlideBlock", "CrossTurner", "Swing", "Spinner", "Slider"]
+    z = 22.0
+    section = 0
+    while z < length - 12:
+        if section % 3 == 2:
+            z = obstacle(track, rng, gentle[(index + section) % len(gentle)], z, 1) + 3.0
+        elif rng.random() < 0.35:
             track.put("Group%d" % rng.randrange(3, 9), rng.choice([-2.0, 0.0, 2.0]), z)
             z += 10
         else:
             lane = rng.choice(LANES)
             track.coins(lane, z, 8, step=1.5, drift=-lane / 12.0)
             z += 14
-    track.put("Key", 0, length * 0.5)
+        section += 1
+    track.pickup("Key", 0, length - 8)
     track.put("FinishLine", 0, length)
+    track.check_pickups()
     return {"ID": 100 + index, "isBonusLevel": True, "healDef": 0, "numEnemy": 0, "listObject": track.objects}
 
 
@@ -126,10 +222,12 @@ def write(name, fields):
 
 
 def main():
-    for i in range(12):
-        write("Map%02d" % (i + 1), normal_map(i))
-    for i in range(3):
-        write("Bonus%d" % (i + 1), bonus_map(i + 1))
+    opening = None
+    for level in range(1, NORMAL_MAPS + 1):
+        fields, opening = normal_map(level, opening)
+        write("Map%02d" % level, fields)
+    for i in range(1, BONUS_MAPS + 1):
+        write("Bonus%d" % i, bonus_map(i))
 
 
 if __name__ == "__main__":
