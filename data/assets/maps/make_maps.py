@@ -36,7 +36,7 @@ STILL = ["Wall", "Pillars", "Spikes", "Barrels", "Block", "LowBar"]
 STILL_UNLOCK = {"Wall": 1, "Pillars": 1, "Spikes": 1, "Barrels": 2, "Block": 2, "LowBar": 3}
 
 # The moving kinds in the order levels bring them in, easy to hard.
-MOVING = ["SlideBlock", "Swing", "Slider", "PulseBall", "Turnstile", "Piston", "Hammers", "CrossTurner",
+MOVING = ["Swing", "PulseBall", "SlideBlock", "Slider", "Turnstile", "Piston", "Hammers", "CrossTurner",
           "Spinner", "Crusher", "SinkRow", "ShakeGate", "Snake", "Flipper", "Squeeze", "SpinTop", "Pushers",
           "WheelRoll", "PathSaw", "Cannon", "TurnRow", "SlideRow", "PistonRow", "MoverRow", "ShakerField",
           "ShakeArm", "Ferris", "WheelLauncher", "SwingRow", "FloorButton"]
@@ -133,7 +133,37 @@ def obstacle(track, rng, kind, z, level):
     return z1
 
 
+def first_map():
+    """Level 1, laid by hand: a group straight ahead, a wall across the middle
+    to steer round, a group on each side, and the first two movers where a
+    runner keeping to an edge meets none of them."""
+    track = Track()
+    length = 158
+    for z in range(-20, length + 60, ROAD_LENGTH):
+        track.put("Road", 0, z)
+    track.put("Group4", 0, 10)
+    track.coins(0, 16, 4)
+    track.put("Wall", 0, 40)
+    track.block(39.4, 40.6)
+    track.coins(-3.0, 46, 5)
+    track.put("Group3", -2.4, 60)
+    track.put("Spikes", 2.2, 70)
+    track.block(69.4, 70.6)
+    track.put("Group3", 2.4, 95)
+    track.put("Swing", 0, 110)
+    track.block(109.0, 111.0)
+    track.pickup("Key", 3.0, 120)
+    track.put("PulseBall", -2.2, 130)
+    track.block(128.4, 131.6)
+    track.coins(3.0, 140, 5)
+    track.put("FinishLine", 0, length)
+    track.check_pickups()
+    return {"ID": 1, "isBonusLevel": False, "healDef": 6, "numEnemy": 2, "listObject": track.objects}, "Wall"
+
+
 def normal_map(level, previous_opening):
+    if level == 1:
+        return first_map()
     rng = random.Random(1000 + level)
     length = 140 + 18 * level
     moving = MOVING[:moving_unlocked(level)]
