@@ -179,8 +179,9 @@ def normal_map(level, previous_opening):
     track = Track()
     for z in range(-20, length + 60, ROAD_LENGTH):
         track.put("Road", 0, z)
-    track.put("Group%d" % min(8, 3 + level // 4 + rng.randrange(2)), rng.choice([-1.2, 0.0, 1.2]), 10)
-    track.coins(rng.choice(LANES) * 0.5, 16, 4)
+    # Every run starts the same way: a group and a line of coins straight ahead.
+    track.put("Group%d" % min(8, 3 + level // 4 + rng.randrange(2)), 0.0, 10)
+    track.coins(0.0, 16, 4)
     gap = max(9.0, 20.0 - 0.4 * level)  # track between one obstacle and the next
     pair_chance = min(0.55, 0.02 * level)
     z = 30.0
