@@ -95,13 +95,16 @@ void LevelDetail::Start() {
     }
 }
 
-void LevelDetail::OnDisable() {
+void LevelDetail::OnDisable() { StopListeningForClaims(); }
+
+void LevelDetail::StopListeningForClaims() {
     if (claimListener_ == 0) return;
     sdk::DailyRewards::Instance().RemoveClaimListener(claimListener_);
     claimListener_ = 0;
 }
 
 void LevelDetail::OnDestroy() {
+    StopListeningForClaims();
     engine::Tween::Kill(*gameObject());
     if (instance.get() == this) instance.reset();
     if (LevelLink::current.get() == this) LevelLink::current.reset();

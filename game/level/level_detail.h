@@ -164,6 +164,7 @@ public:
 
 private:
     sdk::DailyRewardsInterface* DailyPanel() const;
+    void StopListeningForClaims();
     int claimListener_ = 0;
     void LandHero(engine::Ref<engine::GameObject> hero);
     void RaiseHero(engine::Ref<engine::GameObject> hero);

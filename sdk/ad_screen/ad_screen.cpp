@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/ad_screen/overlay_parts.h"
@@ -37,7 +38,9 @@ bool AdScreen::Show(AdScreenShow show) {
     using namespace overlay;
     engine::GameObject* root = Root("AdScreen", 1000);
     engine::Transform* top = root->transform();
-    Fill(Stretch("Shade", top), {0.04f, 0.04f, 0.08f, 0.97f}, true);
+    engine::Image* shade = Fill(Stretch("Shade", top), {0.04f, 0.04f, 0.08f, 0.97f}, true);
+    shade->sprite = nullptr;
+    shade->type = engine::ImageType::Simple;
 
     engine::RectTransform* video = Rect("Video", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {960, 960});
     const bool rewarded = show.format == AdFormat::Rewarded;
