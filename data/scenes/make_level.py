@@ -579,7 +579,7 @@ def combat():
     show = [
         {"name": "explosion", "active": False, "position": [0, y + 8, 40], "components": {
             "ParticleSystem": {"loop": False, "duration": 1.0, "rateOverTime": 0, "bursts": [{"time": 0, "count": 120}],
-                               "startLifetime": 1.6, "startSpeed": 9, "startSize": 1.0, "gravityModifier": 0.5,
+                               "startLifetime": 2.4, "startSpeed": 9, "startSize": 1.8, "gravityModifier": 0.5,
                                "startColor": [1, 0.7, 0.2, 1], "endColor": [1, 0.2, 0.1, 0], "shapeAngle": 70,
                                "simulationSpace": "World"}}},
         {"name": "Fireworks", "children": [{"name": "Spot%d" % i, "position": [i * 4.5 - 9, y + 12 + (i % 2) * 2.5, 40]}

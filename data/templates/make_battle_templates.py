@@ -36,12 +36,11 @@ def burst(count, colour, end_colour, speed, size, lifetime, gravity=0.0, angle=1
                                "shapeRadius": radius, "simulationSpace": "World"}}
 
 
-def effect(name, particles, replay=True, lifetime=None):
+def effect(name, particles, replay=True):
     components = dict(particles)
     if replay:
         components["ReplayEffect"] = {}
-    entry = {"name": name, "components": components}
-    return entry
+    return {"name": name, "components": components}
 
 
 def die_effect():
@@ -66,8 +65,11 @@ def flash():
 
 
 def firework(index, colour):
-    return effect("Firework%d" % index, burst(90, colour, [1, 1, 1, 0], 3.2, 0.22, 1.4, gravity=0.25,
-                                              duration=1.5))
+    # Seen from the far end of the castle square: big sparks, a wide bloom.
+    # Played by the fireworks once placed at their spot, not when made.
+    sparks = burst(90, colour, [1, 1, 1, 0], 6.0, 0.9, 1.6, gravity=0.3, duration=1.5)
+    sparks["ParticleSystem"]["playOnAwake"] = False
+    return effect("Firework%d" % index, sparks, replay=False)
 
 
 def road_mark():
@@ -151,7 +153,7 @@ def health_bar():
         "Text": {"text": "BOSS", "fontSize": 48, "color": [1, 0.85, 0.3, 1], "bold": True,
                  "alignment": "MiddleCenter"}}}
     frame = {"name": "Frame", "components": {
-        "RectTransform": rect((0, -330), (760, 100)),
+        "RectTransform": rect((0, -520), (760, 100)),
         "Image": {"sprite": "RoundedRect", "type": "Sliced", "color": [0.05, 0.06, 0.12, 0.75],
                   "raycastTarget": False}}, "children": [caption, fill, text]}
     return {"name": "HealthBar", "components": {

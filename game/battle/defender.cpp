@@ -175,8 +175,8 @@ engine::Routine Defender::ThrowRoutine(engine::Ref<engine::GameObject> bomb, eng
         .OnComplete([bomb, blast] {
             if (!bomb) return;
             if (blast) {
-                engine::GameObject* effect = engine::Instantiate(*blast, bomb->transform()->parent());
-                effect->transform()->SetPosition(bomb->transform()->position());
+                engine::GameObject* effect = engine::Instantiate(*blast, bomb->transform()->position(),
+                                                                 blast->transform()->rotation(), bomb->transform()->parent());
                 effect->transform()->SetLocalScale(engine::Vector3(kBombBlastScale));
             }
             if (auto* mesh = bomb->GetComponentInChildren<engine::MeshRenderer>()) mesh->SetEnabled(false);
@@ -223,8 +223,7 @@ void Defender::Light() {
 
 void Defender::CallFire() {
     if (!circleEffect) return;
-    circle = engine::Instantiate(*circleEffect, transform());
-    circle->transform()->SetPosition(transform()->position());
+    circle = engine::Instantiate(*circleEffect, transform()->position(), circleEffect->transform()->rotation(), transform());
     engine::StartRoutine(*this, FireRoutine());
 }
 
@@ -238,15 +237,15 @@ engine::Routine Defender::FireRoutine() {
     for (int n = 0; n < kFires; ++n) {
         if (!under || !fireEffect || !posSpawnLight) co_return;
         const engine::Vector3 s = posSpawnLight->transform()->position();
-        engine::GameObject* fire = engine::Instantiate(*fireEffect, under->transform());
-        fire->transform()->SetPosition({s.x + FireColumn(), s.y + kFireHeight, s.z});
+        engine::GameObject* fire = engine::Instantiate(*fireEffect, {s.x + FireColumn(), s.y + kFireHeight, s.z},
+                                                       fireEffect->transform()->rotation(), under->transform());
         engine::Ref<engine::GameObject> falling(fire);
         engine::Ref<engine::GameObject> flash = lightEffect;
         engine::Tween::Move(*fire->transform(), {s.x + FireColumn(), s.y, s.z}, kFireFall).OnComplete([falling, flash] {
             if (!falling) return;
             if (flash) {
-                engine::GameObject* effect = engine::Instantiate(*flash, falling->transform()->parent());
-                effect->transform()->SetPosition(falling->transform()->position());
+                engine::Instantiate(*flash, falling->transform()->position(), flash->transform()->rotation(),
+                                    falling->transform()->parent());
             }
             falling->SetActive(false);
         });

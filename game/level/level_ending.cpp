@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
@@ -75,10 +74,11 @@ void LevelDetail::Win() {
     if (!hero) return;
     posJump = posWin ? posWin->transform()->position() : hero->transform()->position();
 
-    engine::Camera* camera = engine::Camera::main();
-    engine::Transform* view = camera ? camera->transform() : nullptr;
+    // The camera that follows the leader is the one that makes the final move.
+    Follow* follow = gameObject()->world().FindObjectOfType<Follow>();
+    engine::Transform* view = follow ? follow->transform() : nullptr;
     if (view) {
-        if (auto* follow = view->gameObject()->GetComponent<Follow>()) follow->lookAt.reset();
+        follow->lookAt.reset();
         const engine::Vector3 c = view->position();
         engine::Tween::Move(*view, {c.x, c.y - 5.0f, c.z + 8.0f}, kCameraDrop);
     }
@@ -125,8 +125,8 @@ void LevelDetail::LandHero(engine::Ref<engine::GameObject> hero) {
     if (bonusLevel) {
         if (auto* chest = gameObject()->world().FindObjectOfType<ChestWin>()) chest->OpenChest();
     } else if (king) {
-        engine::GameObject* flung = engine::Instantiate(*king);
-        flung->transform()->SetPosition({posJump.x, posJump.y + 1.0f, posJump.z});
+        engine::GameObject* flung =
+            engine::Instantiate(*king, {posJump.x, posJump.y + 1.0f, posJump.z}, king->transform()->rotation());
         if (auto* body = flung->GetComponent<engine::Rigidbody>()) body->AddForce(kKingFling);
     }
     engine::Tween::Rotate(*hero->transform(), kFacingCamera, kTurnSeconds);
@@ -159,7 +159,11 @@ void LevelDetail::RandomFireWork() {
         engine::GameObject* effect = GameCommon::PoolManager::Spawn(effectTemplate.get(), spot.get());
         if (!effect) continue;
         effect->transform()->SetLocalScale(engine::Vector3(kFireworkScale));
-        if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
+        // Played where it now stands: a fresh copy woke up at the origin.
+        if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) {
+            particles->Stop(true);
+            particles->Play();
+        }
         listRandom.erase(listRandom.begin() + static_cast<std::ptrdiff_t>(at));
         engine::Ref<engine::GameObject> spawned(effect);
         engine::Tween::DelayedCall(*this, kFireworkLasts, [this, spot, spawned] {
