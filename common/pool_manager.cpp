@@ -1,8 +1,10 @@
 #include "common/pool_manager.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/core/world.h"
 
 namespace GameCommon {
@@ -49,6 +51,12 @@ void PoolManager::CreatePool(GameObject* prefab, int initialPoolSize) {
     if (!prefab) return;
     auto [entry, created] = manager.pooledObjects.try_emplace(prefab->GetInstanceID());
     if (!created || initialPoolSize < 1) return;
+    if (initialPoolSize > kMaxInitialPoolSize) {
+        engine::Log::Warning("PoolManager: a pool of " + std::to_string(initialPoolSize) + " \"" +
+                             engine::Excerpt(prefab->name) + "\" is more than " + std::to_string(kMaxInitialPoolSize) +
+                             "; making " + std::to_string(kMaxInitialPoolSize));
+        initialPoolSize = kMaxInitialPoolSize;
+    }
     IdleList& idle = entry->second;
     const bool active = prefab->activeSelf();
     prefab->SetActive(false);

@@ -42,6 +42,9 @@ public:
 
     // Does nothing for a null template or one that already has a pool.
     static void CreatePool(engine::GameObject* prefab, int initialPoolSize);
+    // A pool made at once holds at most this many; a larger size (from a
+    // scene file, say) is cut to it with one warning.
+    static constexpr int kMaxInitialPoolSize = 1024;
     template <PoolComponent T>
     static void CreatePool(T* prefab, int initialPoolSize) {
         CreatePool(ObjectOf(prefab), initialPoolSize);

@@ -83,6 +83,14 @@ void Composite(std::vector<std::uint8_t>& image, int imageWidth, int imageHeight
     SDL_UnlockSurface(surface);
 }
 
+// A piece of text no wider than the bitmap can be at any readable size (a
+// glyph is at least a pixel wide), cut on a UTF-8 character boundary.
+std::string FitsBitmap(const std::string& text) {
+    std::size_t cut = std::min<std::size_t>(text.size(), kMaxTextBitmapSide);
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 }  // namespace
 
 TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& style) {
@@ -93,8 +101,11 @@ TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& styl
     float widest = 0.0f;
     for (const LaidOutLine& line : lines) widest = std::max(widest, line.width);
     const int lineSkip = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing));
-    const int width = static_cast<int>(std::ceil(widest));
-    const int height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+    // A label's bitmap is at most kMaxTextBitmapSide on each side: what lies
+    // beyond is cut, so a runaway text cannot take the memory.
+    const int width = static_cast<int>(std::min<float>(std::ceil(widest), kMaxTextBitmapSide));
+    const long long fullHeight = static_cast<long long>(lineSkip) * static_cast<long long>(lines.size() - 1) + TTF_FontHeight(font);
+    const int height = static_cast<int>(std::min<long long>(fullHeight, kMaxTextBitmapSide));
     if (width <= 0 || height <= 0) return {};
 
     // Transparent pixels carry the default colour so filtering never darkens edges.
@@ -106,13 +117,15 @@ TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& styl
 
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (static_cast<long long>(l) * lineSkip >= height) break;
         const LaidOutLine& line = lines[l];
         const float slack = static_cast<float>(width) - line.width;
         const float indent = style.align == HorizontalAlign::Left ? 0.0f
                              : style.align == HorizontalAlign::Center ? std::floor(slack * 0.5f)
                                                                       : slack;
         for (const LaidOutPiece& piece : line.pieces) {
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), white);
+            if (indent + piece.x >= static_cast<float>(width)) break;
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, FitsBitmap(piece.text).c_str(), white);
             if (!glyphs) continue;
             SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
                                     ? glyphs

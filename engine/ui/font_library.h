@@ -55,7 +55,11 @@ struct TextBitmap {
     int height = 0;
 };
 
-// An empty bitmap for empty text or a missing font.
+// The longest side of a label's bitmap, in pixels.
+inline constexpr int kMaxTextBitmapSide = 4096;
+
+// An empty bitmap for empty text or a missing font. Text beyond
+// kMaxTextBitmapSide pixels either way is cut.
 TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& style);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/saturating.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -16,7 +17,7 @@ void LoadMap::Start() {
     const int picked = data ? data->GetLevelChoose() : 0;
     const bool clickLevel = TimePlay::instance && TimePlay::instance->isClickLevel;
     if (clickLevel) {
-        LoadDataMap(NormalMapIndex(picked - 1), listDataMap);
+        LoadDataMap(NormalMapIndex(GameCommon::SaturatingAdd(picked, -1)), listDataMap);
     } else if (level == 0 || level % 5 != 0) {
         LoadDataMap(NormalMapIndex(level), listDataMap);
     } else {
@@ -74,7 +75,7 @@ void LoadMap::ClearContainer() {
 void LoadMap::PlaceObjects(const Map& map) {
     engine::Transform* container = ObjectMap ? ObjectMap->transform() : nullptr;
     for (const ObjectInfo& info : map.listObject) {
-        const int index = info.id - 1;
+        const int index = GameCommon::SaturatingAdd(info.id, -1);
         if (index < 0 || index >= static_cast<int>(listObjectTmp.size()) || !listObjectTmp[index]) {
             engine::Log::Error("[LoadMap] Map " + std::to_string(map.ID) + " places template " +
                                std::to_string(info.id) + ", which the template list does not hold");

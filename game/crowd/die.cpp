@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/saturating.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -100,7 +101,7 @@ void Die::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Die::PickKey(engine::GameObject& key) {
-    if (GameData* data = GameData::instance.get()) data->SetKey(std::min(data->GetKey() + 1, kMaxKeys));
+    if (GameData* data = GameData::instance.get()) data->SetKey(std::min(GameCommon::SaturatingAdd(data->GetKey(), 1), kMaxKeys));
     if (LevelLink::current) LevelLink::current->ShowKey();
     key.SetActive(false);
     if (mainPlayer) mainPlayer->hasKey = true;

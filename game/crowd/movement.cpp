@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/pool_manager.h"
+#include "common/saturating.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -151,7 +152,7 @@ void Movement::OnCollisionEnter(engine::Collision& collision) {
         LoseRun();
         if (hasKey) {
             hasKey = false;
-            if (GameData::instance) GameData::instance->SetKey(GameData::instance->GetKey() - 1);
+            if (GameData::instance) GameData::instance->SetKey(GameCommon::SaturatingAdd(GameData::instance->GetKey(), -1));
         }
     }
     if (other->CompareTag("Enemy2")) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/saturating.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using GameCommon::SaturatingAdd;
+
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -45,12 +48,6 @@ GameData* Data() { return GameData::instance.get(); }
 constexpr int kVideoCoins = 300;
 // The running total of every daily reward claimed.
 constexpr const char* kRewardTotalKey = "MY_REWARD_KEY";
-
-int SaturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
@@ -119,7 +116,7 @@ void LevelDetail::SetLevelLabel() {
     GameData* data = Data();
     if (!data) return;
     const bool picked = TimePlay::instance && TimePlay::instance->isClickLevel;
-    SetText(txtLV, "Level " + std::to_string(picked ? data->GetLevelChoose() : data->GetLevel() + 1));
+    SetText(txtLV, "Level " + std::to_string(picked ? data->GetLevelChoose() : SaturatingAdd(data->GetLevel(), 1)));
 }
 
 void LevelDetail::ShowDamageAndHeal() {
@@ -209,7 +206,7 @@ void LevelDetail::Replay() {
     GameData* data = Data();
     if (Player && Player->hasKey) {
         Player->hasKey = false;
-        if (data) data->SetKey(data->GetKey() - 1);
+        if (data) data->SetKey(SaturatingAdd(data->GetKey(), -1));
     }
     engine::SceneManager::LoadScene(1);
     engine::Time::timeScale = 1.0f;

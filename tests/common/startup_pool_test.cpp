@@ -116,3 +116,11 @@ TEST_F(StartupPoolTest, LaterManagerIsDestroyedAtOnceAndOnlyHandsOverItsList) {
     EXPECT_FALSE(
         Logged(LogKind::Warning, "[MonoSingleton] Class GameCommon::PoolManager is initialized multiple times"));
 }
+
+TEST_F(StartupPoolTest, AHugeStartupPoolIsCutToTheCapWithOneWarning) {
+    ManagerScene(1, StartupPoolMode::WhenCreated, {{2147483647, Ref<GameObject>(coin)}, {3, Ref<GameObject>(spark)}});
+    world.LoadSceneImmediate(1);
+    EXPECT_EQ(PoolManager::CountPooled(coin), PoolManager::kMaxInitialPoolSize);
+    EXPECT_EQ(PoolManager::CountPooled(spark), 3);
+    EXPECT_EQ(LogCount(LogKind::Warning, "PoolManager: a pool of 2147483647 \"Coin\" is more than 1024; making 1024"), 1);
+}

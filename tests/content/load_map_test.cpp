@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +153,14 @@ TEST_F(LoadMapTest, BadMapIndexOrTemplateNumberIsLoggedAndSkipped) {
     BuildLevel(0, 0, true);
     EXPECT_EQ(container->transform()->childCount(), 0);
     EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] No map -1 among 4 maps; the track stays empty"));
+
+    // The ends of the 32-bit range: nothing wraps into a valid index.
+    normal[1] = MakeMap(2, false, {{INT_MIN, Vector3(0), Vector3(0)}, {INT_MAX, Vector3(0), Vector3(0)}});
+    BuildLevel(1, 1, false);
+    EXPECT_EQ(container->transform()->childCount(), 0);
+    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] Map 2 places template -2147483648, which the template list does not hold"));
+    BuildLevel(0, INT_MIN, true);
+    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] No map -2147483648 among 4 maps; the track stays empty"));
 }
 
 // With 12 maps, level 13 onwards goes round maps 3 to 12 again; bonus levels stay bonus levels.

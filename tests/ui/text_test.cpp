@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -109,6 +110,27 @@ TEST_F(UiTest, WrappedTextGrowsDownwardsWithinItsWidth) {
     label->wrap = false;
     ui().BuildDrawList(1080, 1920);
     EXPECT_GT(label->renderedSize().x, 1000.0f);
+}
+
+TEST_F(UiTest, ARunawayLabelIsCutToABitmapOfBoundedSize) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0}, {400, 100});
+    auto* label = rt->gameObject()->AddComponent<Text>();
+    std::string words;
+    while (words.size() < 200000) words += "coins \xc3\xa9t\xc3\xa9 ";
+    for (const bool wrap : {true, false}) {
+        SCOPED_TRACE(wrap ? "wrapped" : "one line");
+        label->text = words;
+        label->wrap = wrap;
+        const UiDrawList& list = ui().BuildDrawList(1080, 1920);
+        ASSERT_EQ(list.commands().size(), 1u);
+        const auto& texture = list.commands().at(0).texture;
+        ASSERT_TRUE(texture);
+        EXPECT_LE(texture->width(), kMaxTextBitmapSide);
+        EXPECT_LE(texture->height(), kMaxTextBitmapSide);
+        label->text = "";
+        ui().BuildDrawList(1080, 1920);
+    }
 }
 
 }  // namespace
