@@ -1,6 +1,16 @@
-# Our own targets build with every common warning on, as errors.
+# Our own targets build with every common warning on; with VARNOK_WERROR
+# (CI) they are errors.
+
 function(varnok_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  if(VARNOK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      # GCC 12 inlines std::string's `"text" + string` at -O3 and then reports
+      # an overlap in it that cannot happen; it stays a warning there.
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
+  endif()
   if(VARNOK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12's flow analysis sees sanitizer instrumentation as reads of
     # uninitialised memory inside std::variant, std::function and <regex>.
