@@ -44,6 +44,8 @@ UNLIT = {"Marker"}
 # (data/textures/make_icons.py draws it) on a mesh of the skin's own shape.
 sys.path.insert(0, os.path.join(DATA, "textures"))
 from make_icons import SKINS as SKIN_LOOKS  # noqa: E402
+sys.path.insert(0, HERE)
+from placeable import PLACEABLE  # noqa: E402  (shared with make_maps.py)
 SKINS = ["Skin" + name for name, _, _, _ in SKIN_LOOKS]
 SKIN_MESHES = [mesh for _, _, _, mesh in SKIN_LOOKS]
 
@@ -289,10 +291,6 @@ def track_limit(side):
         part("Post", "cube", "Marker", [0, 0.5, 0], [0.1, 1, 0.1])]}
 
 
-# Placeable templates, in the map loader's list order: ObjectID = position + 1.
-PLACEABLE = (["Group%d" % n for n in range(2, 9)] +
-             ["Coin", "Key", "Wall", "Pillar", "Spikes", "Block", "Barrel", "LowBar", "Road", "FinishLine"] +
-             obstacles.NAMES)
 
 
 def placeable(name, object_id):

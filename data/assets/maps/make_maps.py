@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the level maps: 30 normal maps and 6 bonus maps. Template numbers
-follow the map loader's list (data/templates/make_templates.py); run that
-first if the list changes.
+follow the map loader's list, which data/templates/placeable.py holds for
+both generators.
 
 The curve: tracks grow longer, obstacles come closer together and in pairs,
 and the moving obstacles are brought in two or three a level, each shown in
@@ -19,14 +19,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "templates"))
 import obstacles  # noqa: E402
+from placeable import ID  # noqa: E402  (shared with make_templates.py)
 
 NORMAL_MAPS = 30
 BONUS_MAPS = 6
-
-PLACEABLE = (["Group%d" % n for n in range(2, 9)] +
-             ["Coin", "Key", "Wall", "Pillar", "Spikes", "Block", "Barrel", "LowBar", "Road", "FinishLine"] +
-             obstacles.NAMES)
-ID = {name: i + 1 for i, name in enumerate(PLACEABLE)}
 
 ROAD_LENGTH = 20
 LANES = [-2.4, 0.0, 2.4]

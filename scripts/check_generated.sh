@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Reruns every generator under data/ (data/**/make_*.py) and fails when the
+# files they write differ from the checked-in ones: generated data is changed
+# by changing its generator, never by hand.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+find data -name 'make_*.py' | sort | while read -r generator; do
+  PYTHONDONTWRITEBYTECODE=1 python3 "$generator" >/dev/null
+done
+changed=$(git status --porcelain -- data)
+if [ -n "$changed" ]; then
+  echo "generated data differs from its generators (rerun them and commit the result):"
+  echo "$changed"
+  git --no-pager diff --stat -- data
+  exit 1
+fi
+echo "generated data matches its generators"
