@@ -7,11 +7,12 @@ cd "$(dirname "$0")/.."
 find data -name 'make_*.py' | sort | while read -r generator; do
   PYTHONDONTWRITEBYTECODE=1 python3 "$generator" >/dev/null
 done
-changed=$(git status --porcelain -- data)
+# The generators themselves are left out: what is compared is what they write.
+changed=$(git status --porcelain -- data ':!data/**/*.py')
 if [ -n "$changed" ]; then
   echo "generated data differs from its generators (rerun them and commit the result):"
   echo "$changed"
-  git --no-pager diff --stat -- data
+  git --no-pager diff --stat -- data ':!data/**/*.py'
   exit 1
 fi
 echo "generated data matches its generators"

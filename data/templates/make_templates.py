@@ -44,7 +44,6 @@ UNLIT = {"Marker"}
 # (data/textures/make_icons.py draws it) on a mesh of the skin's own shape.
 sys.path.insert(0, os.path.join(DATA, "textures"))
 from make_icons import SKINS as SKIN_LOOKS  # noqa: E402
-sys.path.insert(0, HERE)
 from placeable import PLACEABLE  # noqa: E402  (shared with make_maps.py)
 SKINS = ["Skin" + name for name, _, _, _ in SKIN_LOOKS]
 SKIN_MESHES = [mesh for _, _, _, mesh in SKIN_LOOKS]
