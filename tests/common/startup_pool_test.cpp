@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <vector>
 
 #include "common/pool_manager.h"
@@ -39,10 +42,13 @@ protected:
 };
 
 struct ModeCase {
+    const char* label;
     StartupPoolMode mode;
     bool createdOnLoad;
     bool createdByFirstFrame;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.label; }
 
 class StartupPoolModeTest : public StartupPoolTest, public testing::WithParamInterface<ModeCase> {};
 
@@ -66,9 +72,10 @@ TEST_P(StartupPoolModeTest, PoolsAreCreatedWhenTheModeSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StartupPoolModeTest,
-                         testing::Values(ModeCase{StartupPoolMode::WhenCreated, true, true},
-                                         ModeCase{StartupPoolMode::WhenStarted, false, true},
-                                         ModeCase{StartupPoolMode::CallManually, false, false}));
+                         testing::Values(ModeCase{"WhenCreated", StartupPoolMode::WhenCreated, true, true},
+                                         ModeCase{"WhenStarted", StartupPoolMode::WhenStarted, false, true},
+                                         ModeCase{"CallManually", StartupPoolMode::CallManually, false, false}),
+                         [](const testing::TestParamInfo<ModeCase>& mode) { return std::string(mode.param.label); });
 
 TEST_F(StartupPoolTest, ManualCreationRunsOncePerManager) {
     ManagerScene(1, StartupPoolMode::CallManually, {{2, Ref<GameObject>(coin)}});

@@ -149,7 +149,7 @@ TEST_F(GameDataTest, EverySetterWritesItsOwnKeyOnly) {
     EXPECT_EQ(data->GetSkin(), 1011);
 }
 
-TEST_F(GameDataTest, ResetErasesEveryPartsKeysAndTheReloadRestoresOnlyTheFirstRunValues) {
+TEST_F(GameDataTest, ResetErasesEveryStoredKeyAndTheReloadWritesOnlyTheFirstRunValues) {
     GameData* data = LoadLevel();
     data->SetCoin(500);
     data->SetSkin(2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <sqlite3.h>
@@ -65,6 +68,8 @@ struct BrokenStore {
     const char* name;
     std::function<void(const std::string& path)> make;
 };
+
+void PrintTo(const BrokenStore& store, std::ostream* os) { *os << store.name; }
 
 class PrefsRecoveryTest : public ::testing::TestWithParam<BrokenStore> {
 protected:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
 #include "engine/render/primitive_meshes.h"
@@ -16,6 +19,8 @@ struct ShapeCase {
     bool closed;  // a convex solid around the origin
     Vector3 facing;  // the one normal of a flat shape
 };
+
+void PrintTo(const ShapeCase& shape, std::ostream* os) { *os << shape.name; }
 
 class BuiltInShapes : public testing::TestWithParam<ShapeCase> {};
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_group.h"
 #include "tests/ui/ui_fixture.h"
@@ -13,6 +16,12 @@ struct ScreenCase {
     int width;
     int height;
 };
+
+std::string ScreenName(const ScreenCase& screen) {
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+void PrintTo(const ScreenCase& screen, std::ostream* os) { *os << ScreenName(screen); }
 
 class BannerTest : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -39,7 +48,8 @@ TEST_P(BannerTest, ABottomCentredBannerStaysBottomCentred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerTest,
-                         ::testing::Values(ScreenCase{540, 960}, ScreenCase{720, 1280}, ScreenCase{1080, 2400}));
+                         ::testing::Values(ScreenCase{540, 960}, ScreenCase{720, 1280}, ScreenCase{1080, 2400}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& screen) { return ScreenName(screen.param); });
 
 TEST_F(UiTest, PivotScaleAndOffsetOfTheTransformActAboutThePivot) {
     SetScreen(1080, 1920);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/rich_text.h"
@@ -16,9 +19,12 @@ const Color kGreen{0x4B / 255.0f, 0xFB / 255.0f, 0x2F / 255.0f, 1.0f};
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 struct RichCase {
+    const char* label;
     const char* source;
     std::vector<TextRun> runs;
 };
+
+void PrintTo(const RichCase& c, std::ostream* os) { *os << c.label; }
 
 class RichTextTest : public ::testing::TestWithParam<RichCase> {};
 
@@ -28,16 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextTest,
     ::testing::Values(
         // The upgrade buttons' level lines.
-        RichCase{"3       <color=#4BFB2F>4</color>", {{"3       ", std::nullopt}, {"4", kGreen}}},
-        RichCase{"+30%       <color=#4BFB2F>+40%</color>", {{"+30%       ", std::nullopt}, {"+40%", kGreen}}},
-        RichCase{"a<color=#FF0000>b<color=#4BFB2F>c</color>d</color>e",
+        RichCase{"UpgradeLevelLine", "3       <color=#4BFB2F>4</color>", {{"3       ", std::nullopt}, {"4", kGreen}}},
+        RichCase{"UpgradePercentLine", "+30%       <color=#4BFB2F>+40%</color>", {{"+30%       ", std::nullopt}, {"+40%", kGreen}}},
+        RichCase{"NestedColoursReturnToTheOuterOne", "a<color=#FF0000>b<color=#4BFB2F>c</color>d</color>e",
                  {{"a", std::nullopt}, {"b", kRed}, {"c", kGreen}, {"d", kRed}, {"e", std::nullopt}}},
-        RichCase{"<color=#FF000080>x</color>", {{"x", Color{1.0f, 0.0f, 0.0f, 128 / 255.0f}}}},
+        RichCase{"AlphaFromTheFourthByte", "<color=#FF000080>x</color>", {{"x", Color{1.0f, 0.0f, 0.0f, 128 / 255.0f}}}},
         // Malformed tags stay as written; an open tag colours the rest.
-        RichCase{"<color=#GG0000>x</color>", {{"<color=#GG0000>x</color>", std::nullopt}}},
-        RichCase{"1 < 2 </color>", {{"1 < 2 </color>", std::nullopt}}},
-        RichCase{"<color=#FF0000>open", {{"open", kRed}}},
-        RichCase{"", {}}));
+        RichCase{"BadHexStaysAsWritten", "<color=#GG0000>x</color>", {{"<color=#GG0000>x</color>", std::nullopt}}},
+        RichCase{"StrayCloseStaysAsWritten", "1 < 2 </color>", {{"1 < 2 </color>", std::nullopt}}},
+        RichCase{"OpenTagColoursTheRest", "<color=#FF0000>open", {{"open", kRed}}},
+        RichCase{"Empty", "", {}}),
+    [](const ::testing::TestParamInfo<RichCase>& rich) { return std::string(rich.param.label); });
 
 TEST(TextLayoutTest, WrapsBetweenWordsAndKeepsRunColoursAcrossLines) {
     // Every character is 10 units wide.
