@@ -1,5 +1,12 @@
+// Whole frames at 540 x 960 on this machine's GL (Mesa llvmpipe under Xvfb
+// or with SDL's off-screen driver):
+//   build/bench/render/render_bench --benchmark_repetitions=5
+// BM_LitCubes draws 1,000 lit cubes under sky and fog through the engine and,
+// in the same iteration, the same picture with GL alone (one instanced draw,
+// bench/render/raw_instanced_draw.h), and prints both and their ratio.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -8,7 +15,9 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "bench/render/raw_instanced_draw.h"
 #include "engine/render/assets.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_pose.h"
 #include "engine/render/render_settings.h"
@@ -101,5 +110,99 @@ void BM_CrowdFrameHeadless(benchmark::State& state) {
     engine::RenderSettings::Reset();
 }
 BENCHMARK(BM_CrowdFrameHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// 1,000 cubes in ten colours, 25 abreast, each turning about its own axis.
+struct CubeField {
+    static constexpr int kCubes = 1000;
+    std::vector<engine::Transform*> cubes;
+    std::vector<std::shared_ptr<engine::Material>> looks;
+    engine::Camera* camera = nullptr;
+    float time = 0.0f;
+
+    explicit CubeField(engine::World& world) {
+        render_demo::UseDaylight(render_demo::Palette::Bright());
+        camera = render_demo::MakeCamera(world, Vector3(0, 8, -12))->GetComponent<engine::Camera>();
+        for (int i = 0; i < 10; ++i) {
+            const float hue = static_cast<float>(i) / 10.0f;
+            looks.push_back(std::make_shared<engine::Material>(
+                "Cube" + std::to_string(i), engine::Color{0.3f + 0.7f * hue, 0.9f - 0.6f * hue, 0.5f, 1.0f}));
+        }
+        for (int i = 0; i < kCubes; ++i) {
+            engine::GameObject* o = world.CreateGameObject("cube");
+            o->transform()->SetPosition(Vector3(static_cast<float>(i % 25) * 1.2f - 14.4f, 0.5f, static_cast<float>(i / 25) * 1.2f));
+            o->transform()->SetLocalScale(Vector3(0.7f));
+            auto* r = o->AddComponent<engine::MeshRenderer>();
+            r->mesh = engine::Meshes::Get("cube");
+            r->SetMaterial(looks[static_cast<std::size_t>(i % 10)]);
+            cubes.push_back(o->transform());
+        }
+    }
+
+    float Angle(std::size_t i) const { return time * 90.0f + static_cast<float>(i) * 7.0f; }
+
+    void Advance(float dt) {
+        time += dt;
+        for (std::size_t i = 0; i < cubes.size(); ++i) cubes[i]->SetLocalEulerAngles(Vector3(0, Angle(i), 0));
+    }
+
+    // The same cubes as the raw side draws them.
+    void Instances(std::vector<render_bench::Instance>& out) const {
+        out.clear();
+        for (std::size_t i = 0; i < cubes.size(); ++i) {
+            glm::mat4 m = glm::translate(glm::mat4(1.0f), cubes[i]->position());
+            m *= glm::mat4_cast(cubes[i]->localRotation());
+            m = glm::scale(m, cubes[i]->localScale());
+            const engine::Color& c = looks[i % looks.size()]->color;
+            out.push_back({m, glm::vec4(c.r, c.g, c.b, c.a)});
+        }
+    }
+};
+
+void BM_LitCubes(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::World world;
+    auto& render = world.GetSystem<engine::RenderSystem>();
+    render_bench::RawInstancedDraw raw;
+    if (!render.CreateOffscreen(540, 960) || !raw.Init(540, 960)) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    CubeField field(world);
+    std::vector<render_bench::Instance> instances;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{};
+    Clock::duration rawTime{};
+    const float dt = 1.0f / 60.0f;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        field.Advance(dt);
+        world.Step(dt);
+        render.Finish();
+        const auto middle = Clock::now();
+        field.Instances(instances);
+        render_bench::RawFrame frame;
+        frame.viewProjection = field.camera->ProjectionMatrix(540.0f / 960.0f) * field.camera->ViewMatrix();
+        frame.cameraPosition = field.camera->transform()->position();
+        frame.cameraForward = field.camera->transform()->forward();
+        raw.Draw(instances, frame);
+        raw.Finish();
+        rawTime += Clock::now() - middle;
+        engineTime += middle - start;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    state.counters["engine_ms"] = ms(engineTime) / frames;
+    state.counters["raw_ms"] = ms(rawTime) / frames;
+    state.counters["ratio"] = ms(engineTime) / ms(rawTime);
+    state.counters["draw_calls"] = render.drawCalls();
+    if (const char* shot = std::getenv("VARNOK_BENCH_SHOT")) render.SaveScreenshot(shot);
+    engine::RenderSettings::Reset();
+}
+BENCHMARK(BM_LitCubes)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -54,6 +54,10 @@ public:
     // Shows the last frame in the window.
     void Present();
     std::vector<std::uint8_t> ReadPixels() const { return target_.ReadPixels(); }
+    void Finish() const {
+        context_->MakeCurrent();
+        gl::Finish();
+    }
 
 private:
     struct Program {

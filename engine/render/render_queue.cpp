@@ -19,7 +19,8 @@ bool SameLook(const DrawBatch& a, const DrawBatch& b) {
 std::size_t RenderQueue::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::uint64_t>{}(k.mesh);
     h = h * 31u + std::hash<int>{}(k.subMesh);
-    return h * 31u + std::hash<const void*>{}(k.material);
+    h = h * 31u + std::hash<int>{}(static_cast<int>(k.shader));
+    return h * 31u + std::hash<const void*>{}(k.texture);
 }
 
 void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model,
@@ -35,11 +36,15 @@ void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& mate
         blended_.push_back({look, {model, glm::vec4(1.0f)}, depth});
         return;
     }
-    const Key key{mesh.id(), subMesh, &material};
+    const Key key{mesh.id(), subMesh, look.shader, look.texture};
     auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
-    if (inserted) groups_.push_back({look, {}, depth});
+    if (inserted) {
+        DrawBatch shared = look;
+        shared.color = glm::vec4(1.0f);
+        groups_.push_back({shared, {}, depth});
+    }
     Group& g = groups_[it->second];
-    g.instances.push_back({depth, {model, glm::vec4(1.0f)}});
+    g.instances.push_back({depth, {model, look.color}});
     g.nearest = std::min(g.nearest, depth);
 }
 

@@ -31,7 +31,8 @@ struct DrawBatch {
 };
 
 // What one frame draws, in order. Opaque surfaces are grouped by mesh,
-// sub-mesh and material, so identical objects share one instanced draw, and
+// sub-mesh, shader and texture, each instance carrying its material's
+// colour, so objects that differ only in colour share one instanced draw, and
 // go nearest first (groups by their nearest member) so hidden pixels are
 // rejected before they are shaded; see-through ones follow, farthest first,
 // with neighbours of the same look merged.
@@ -55,7 +56,8 @@ private:
     struct Key {
         std::uint64_t mesh;
         int subMesh;
-        const Material* material;
+        MaterialShader shader;
+        const Texture* texture;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {

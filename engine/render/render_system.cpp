@@ -143,6 +143,10 @@ void RenderSystem::Render() {
     if (window() && SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN) device_->Present();
 }
 
+void RenderSystem::Finish() const {
+    if (device_) device_->Finish();
+}
+
 std::vector<std::uint8_t> RenderSystem::ReadPixels() const {
     return device_ ? device_->ReadPixels() : std::vector<std::uint8_t>{};
 }

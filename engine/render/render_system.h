@@ -54,6 +54,8 @@ public:
     void EndFrame() override { Render(); }
     // Draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    // Waits until the GL has drawn every frame asked of it (for frame timing).
+    void Finish() const;
 
     // The last frame as RGBA bytes, top row first (empty without a device).
     std::vector<std::uint8_t> ReadPixels() const;

@@ -45,22 +45,32 @@ protected:
     std::shared_ptr<Material> blue = std::make_shared<Material>("Blue", Color{0, 0, 1, 1});
 };
 
-TEST_F(RenderQueueTest, IdenticalMeshesShareOneBatchPerMeshAndMaterial) {
+TEST_F(RenderQueueTest, ObjectsThatDifferOnlyInColourShareOneBatchPerMesh) {
     for (int i = 0; i < 200; ++i) Renderer("cube", {red}, Vector3(0, 0, 5.0f + static_cast<float>(i)));
     for (int i = 0; i < 50; ++i) Renderer("cube", {blue});
     for (int i = 0; i < 30; ++i) Renderer("sphere", {red});
     Renderer("sphere", {});  // no material: drawn with the default one
+    auto textured = std::make_shared<Material>("Textured", Color{1, 0, 0, 1});
+    textured->mainTexture = std::make_shared<engine::Texture>("dots", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    Renderer("cube", {textured});
+    Renderer("cube", {std::make_shared<Material>("Flat", Color{1, 0, 0, 1}, engine::MaterialShader::Unlit)});
 
     const auto& batches = Build().batches();
+    // Cubes, spheres, and a batch each for the textured and the unlit cube.
     ASSERT_EQ(batches.size(), 4u);
-    int total = 0;
-    for (const auto& b : batches) total += b.instanceCount;
-    EXPECT_EQ(total, 281);
-    EXPECT_EQ(Build().instances().size(), 281u);
+    const auto& instances = queue.instances();
+    EXPECT_EQ(instances.size(), 283u);
+    const auto& cubes = *std::find_if(batches.begin(), batches.end(), [](const auto& b) { return b.instanceCount == 250; });
+    EXPECT_EQ(cubes.color, glm::vec4(1.0f));
+    int blues = 0;
+    for (int i = cubes.firstInstance; i < cubes.firstInstance + cubes.instanceCount; ++i) {
+        blues += instances[static_cast<std::size_t>(i)].color == glm::vec4(0, 0, 1, 1);
+    }
+    EXPECT_EQ(blues, 50);
     // Nearest groups first, and within a group nearest first.
-    EXPECT_EQ(batches[0].instanceCount, 50);
-    const auto& cubes = *std::find_if(batches.begin(), batches.end(), [](const auto& b) { return b.instanceCount == 200; });
-    EXPECT_LT(queue.instances()[cubes.firstInstance].model[3].z, queue.instances()[cubes.firstInstance + 1].model[3].z);
+    EXPECT_EQ(&batches[0], &cubes);
+    EXPECT_LE(instances[static_cast<std::size_t>(cubes.firstInstance)].model[3].z,
+              instances[static_cast<std::size_t>(cubes.firstInstance + 60)].model[3].z);
 }
 
 TEST_F(RenderQueueTest, OnlyLiveEnabledRenderersOnActiveObjectsAreDrawn) {
@@ -95,7 +105,11 @@ TEST_F(RenderQueueTest, MaterialListsCoverSubMeshesAndExtraMaterialsDrawAgain) {
         glm::vec4 color;
     };
     std::vector<Seen> seen;
-    for (const auto& b : Build().batches()) seen.push_back({b.subMesh, b.color});
+    for (const auto& b : Build().batches()) {
+        for (int i = b.firstInstance; i < b.firstInstance + b.instanceCount; ++i) {
+            seen.push_back({b.subMesh, queue.instances()[static_cast<std::size_t>(i)].color});
+        }
+    }
     ASSERT_EQ(seen.size(), 4u);
     int redCount = 0;
     for (const Seen& s : seen) redCount += s.color.r > 0.5f;

@@ -139,7 +139,7 @@ TEST_F(RenderWindowTest, FogTintsDistantSurfacesTowardsItsColour) {
     }
 }
 
-TEST_F(RenderWindowTest, CrowdOfHundredsCostsOneDrawPerMeshAndMaterial) {
+TEST_F(RenderWindowTest, CrowdOfHundredsCostsOneDrawPerMesh) {
     const auto palette = render_demo::Palette::Bright();
     render_demo::UseDaylight(palette);
     render_demo::MakeCamera(world, Vector3(0, 6.43f, -11));
@@ -147,8 +147,9 @@ TEST_F(RenderWindowTest, CrowdOfHundredsCostsOneDrawPerMeshAndMaterial) {
         render_demo::MakeFigure(world, palette, Vector3(static_cast<float>(i % 15) - 7.0f, 0, static_cast<float>(i / 15)));
     }
     Step();
-    // Sky, bodies, heads, arms and legs: one draw each for all 300 figures.
-    EXPECT_EQ(render->drawCalls(), 5);
+    // Sky, bodies, heads, and the arms and legs (cubes in two colours): one
+    // draw each for all 300 figures.
+    EXPECT_EQ(render->drawCalls(), 4);
     const Rgb crowd = At(0.5f, 0.6f);
     EXPECT_GT(crowd.b, crowd.r);  // blue bodies, not sky-less black or background
 }
