@@ -14,7 +14,7 @@ namespace sdk::admob {
 
 namespace {
 
-enum class Kind { Interstitial, Rewarded, AppOpen, Banner };
+enum class UnitKind { Interstitial, Rewarded, AppOpen, Banner };
 
 struct AdmobState {
     float initLatency = 0.3f;
@@ -30,7 +30,7 @@ AdmobState& State() {
     return state;
 }
 
-const AdUnitSettings& SettingsOf(Kind kind) { return State().kinds[static_cast<int>(kind)]; }
+const AdUnitSettings& SettingsOf(UnitKind kind) { return State().kinds[static_cast<int>(kind)]; }
 
 void Later(float seconds, std::function<void()> fn) {
     const int run = State().run;
@@ -40,7 +40,7 @@ void Later(float seconds, std::function<void()> fn) {
 }
 
 // What a load of `kind` for `adUnitId` comes back with: nothing (filled) or the error.
-std::optional<AdError> LoadOutcome(Kind kind, const std::string& adUnitId) {
+std::optional<AdError> LoadOutcome(UnitKind kind, const std::string& adUnitId) {
     if (!IsAdUnitId(adUnitId)) return AdError{"Invalid ad unit id: '" + adUnitId + "'"};
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
         return AdError{"Network error"};
@@ -50,7 +50,7 @@ std::optional<AdError> LoadOutcome(Kind kind, const std::string& adUnitId) {
 }
 
 // Puts a full-screen ad of `kind` up; `onEnd` gets whether it was watched to the end.
-bool ShowScreen(Kind kind, AdFormat format, std::function<void(bool watched)> onEnd) {
+bool ShowScreen(UnitKind kind, AdFormat format, std::function<void(bool watched)> onEnd) {
     AdScreenShow show;
     show.network = kNetworkName;
     show.format = format;
@@ -124,14 +124,15 @@ void MobileAds::Initialize(std::function<void()> done) {
 
 bool MobileAds::IsInitialized() { return State().initialized; }
 
-// ---- interstitial
+// ---- interstitial and rewarded
 
-void InterstitialAd::LoadAd(const AdRequest&) {
+void FullScreenAd::LoadAd(const AdRequest&) {
     if (loading_ || loaded_) return;
     loading_ = true;
-    std::weak_ptr<InterstitialAd> weak = weak_from_this();
-    const std::optional<AdError> outcome = LoadOutcome(Kind::Interstitial, adUnitId_);
-    Later(SettingsOf(Kind::Interstitial).loadLatency, [weak, outcome] {
+    const UnitKind kind = kind_ == FullScreenAd::Kind::Interstitial ? UnitKind::Interstitial : UnitKind::Rewarded;
+    std::weak_ptr<FullScreenAd> weak = weak_from_this();
+    const std::optional<AdError> outcome = LoadOutcome(kind, adUnitId_);
+    Later(SettingsOf(kind).loadLatency, [weak, outcome] {
         auto self = weak.lock();
         if (!self || !self->loading_) return;
         self->loading_ = false;
@@ -144,15 +145,23 @@ void InterstitialAd::LoadAd(const AdRequest&) {
     });
 }
 
+void FullScreenAd::Destroy() {
+    loading_ = loaded_ = false;
+    OnAdLoaded.Clear();
+    OnAdFailedToLoad.Clear();
+    OnAdOpening.Clear();
+    OnAdClosed.Clear();
+}
+
 void InterstitialAd::Show() {
     if (!loaded_) return;
-    if (SettingsOf(Kind::Interstitial).failShow) {
+    if (SettingsOf(UnitKind::Interstitial).failShow) {
         loaded_ = false;
         engine::Log::Warning(std::string(kNetworkName) + ": interstitial failed to show");
         return;
     }
-    std::weak_ptr<InterstitialAd> weak = weak_from_this();
-    if (!ShowScreen(Kind::Interstitial, AdFormat::Interstitial, [weak](bool) {
+    std::weak_ptr<InterstitialAd> weak = std::static_pointer_cast<InterstitialAd>(shared_from_this());
+    if (!ShowScreen(UnitKind::Interstitial, AdFormat::Interstitial, [weak](bool) {
             if (auto self = weak.lock()) self->OnAdClosed.Invoke();
         })) {
         return;
@@ -163,45 +172,17 @@ void InterstitialAd::Show() {
     });
 }
 
-void InterstitialAd::Destroy() {
-    loading_ = loaded_ = false;
-    OnAdLoaded.Clear();
-    OnAdFailedToLoad.Clear();
-    OnAdOpening.Clear();
-    OnAdClosed.Clear();
-}
-
-// ---- rewarded
-
-void RewardedAd::LoadAd(const AdRequest&) {
-    if (loading_ || loaded_) return;
-    loading_ = true;
-    std::weak_ptr<RewardedAd> weak = weak_from_this();
-    const std::optional<AdError> outcome = LoadOutcome(Kind::Rewarded, adUnitId_);
-    Later(SettingsOf(Kind::Rewarded).loadLatency, [weak, outcome] {
-        auto self = weak.lock();
-        if (!self || !self->loading_) return;
-        self->loading_ = false;
-        self->loaded_ = !outcome;
-        if (outcome) {
-            self->OnAdFailedToLoad.Invoke(*outcome);
-        } else {
-            self->OnAdLoaded.Invoke();
-        }
-    });
-}
-
 void RewardedAd::Show() {
     if (!loaded_) return;
     loaded_ = false;
-    std::weak_ptr<RewardedAd> weak = weak_from_this();
-    if (SettingsOf(Kind::Rewarded).failShow) {
+    std::weak_ptr<RewardedAd> weak = std::static_pointer_cast<RewardedAd>(shared_from_this());
+    if (SettingsOf(UnitKind::Rewarded).failShow) {
         Later(0.0f, [weak] {
             if (auto self = weak.lock()) self->OnAdFailedToShow.Invoke(AdError{"Internal error"});
         });
         return;
     }
-    if (!ShowScreen(Kind::Rewarded, AdFormat::Rewarded, [weak](bool watched) {
+    if (!ShowScreen(UnitKind::Rewarded, AdFormat::Rewarded, [weak](bool watched) {
             auto self = weak.lock();
             if (!self) return;
             if (watched) self->OnUserEarnedReward.Invoke(Reward{});
@@ -218,21 +199,17 @@ void RewardedAd::Show() {
 }
 
 void RewardedAd::Destroy() {
-    loading_ = loaded_ = false;
-    OnAdLoaded.Clear();
-    OnAdFailedToLoad.Clear();
-    OnAdOpening.Clear();
+    FullScreenAd::Destroy();
     OnAdFailedToShow.Clear();
     OnUserEarnedReward.Clear();
-    OnAdClosed.Clear();
 }
 
 // ---- banner
 
 void BannerView::LoadAd(const AdRequest&) {
     std::weak_ptr<BannerView> weak = weak_from_this();
-    const std::optional<AdError> outcome = LoadOutcome(Kind::Banner, adUnitId_);
-    Later(SettingsOf(Kind::Banner).loadLatency, [weak, outcome] {
+    const std::optional<AdError> outcome = LoadOutcome(UnitKind::Banner, adUnitId_);
+    Later(SettingsOf(UnitKind::Banner).loadLatency, [weak, outcome] {
         auto self = weak.lock();
         if (!self || self->destroyed_) return;
         if (outcome) {
@@ -255,8 +232,8 @@ bool BannerView::IsShown() const { return !destroyed_ && AdBanner::IsShown(kNetw
 // ---- app open
 
 void AppOpenAd::LoadAd(const std::string& adUnitId, ScreenOrientation, const AdRequest&, LoadCallback callback) {
-    const std::optional<AdError> outcome = LoadOutcome(Kind::AppOpen, adUnitId);
-    Later(SettingsOf(Kind::AppOpen).loadLatency, [outcome, callback = std::move(callback)] {
+    const std::optional<AdError> outcome = LoadOutcome(UnitKind::AppOpen, adUnitId);
+    Later(SettingsOf(UnitKind::AppOpen).loadLatency, [outcome, callback = std::move(callback)] {
         if (!callback) return;
         if (outcome) {
             callback(nullptr, outcome);
@@ -268,7 +245,7 @@ void AppOpenAd::LoadAd(const std::string& adUnitId, ScreenOrientation, const AdR
 
 void AppOpenAd::Show() {
     std::weak_ptr<AppOpenAd> weak = weak_from_this();
-    if (shown_ || SettingsOf(Kind::AppOpen).failShow || AdScreen::IsShowing()) {
+    if (shown_ || SettingsOf(UnitKind::AppOpen).failShow || AdScreen::IsShowing()) {
         const std::string why = shown_ ? "The ad has already been shown" : "The ad could not be presented";
         Later(0.0f, [weak, why] {
             if (auto self = weak.lock()) self->OnAdFailedToPresentFullScreenContent.Invoke(AdError{why});
@@ -276,7 +253,7 @@ void AppOpenAd::Show() {
         return;
     }
     shown_ = true;
-    ShowScreen(Kind::AppOpen, AdFormat::AppOpen, [weak](bool) {
+    ShowScreen(UnitKind::AppOpen, AdFormat::AppOpen, [weak](bool) {
         if (auto self = weak.lock()) self->OnAdDidDismissFullScreenContent.Invoke();
     });
     Later(0.0f, [weak] {

@@ -53,49 +53,51 @@ enum class AdSize { Banner, SmartBanner };
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 enum class ScreenOrientation { Portrait, Landscape };
 
-class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
+// What the interstitial and the rewarded ad share: one load at a time, and
+// the loaded, failed, opening and closed events.
+class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 public:
-    explicit InterstitialAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
+    enum class Kind { Interstitial, Rewarded };
+
+    FullScreenAd(Kind kind, std::string adUnitId) : kind_(kind), adUnitId_(std::move(adUnitId)) {}
+    virtual ~FullScreenAd() = default;
+
+    // Ignored while loading or loaded.
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const { return loaded_; }
     bool IsLoading() const { return loading_; }
     // Nothing happens unless loaded.
-    void Show();
-    void Destroy();
+    virtual void Show() = 0;
+    // Stops a load in flight and lets go of every handler.
+    virtual void Destroy();
 
     AdEvent<> OnAdLoaded;
     AdEvent<const AdError&> OnAdFailedToLoad;
     AdEvent<> OnAdOpening;
     AdEvent<> OnAdClosed;
 
-private:
+protected:
+    Kind kind_;
     std::string adUnitId_;
     bool loading_ = false;
     bool loaded_ = false;
 };
 
-class RewardedAd : public std::enable_shared_from_this<RewardedAd> {
+class InterstitialAd final : public FullScreenAd {
 public:
-    explicit RewardedAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
-    void LoadAd(const AdRequest& request);
-    bool IsLoaded() const { return loaded_; }
-    bool IsLoading() const { return loading_; }
-    // Nothing happens unless loaded. Watched to the end: earned, then closed;
-    // closed early: closed only.
-    void Show();
-    void Destroy();
+    explicit InterstitialAd(std::string adUnitId) : FullScreenAd(Kind::Interstitial, std::move(adUnitId)) {}
+    void Show() override;
+};
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<const AdError&> OnAdFailedToLoad;
-    AdEvent<> OnAdOpening;
+class RewardedAd final : public FullScreenAd {
+public:
+    explicit RewardedAd(std::string adUnitId) : FullScreenAd(Kind::Rewarded, std::move(adUnitId)) {}
+    // Watched to the end: earned, then closed; closed early: closed only.
+    void Show() override;
+    void Destroy() override;
+
     AdEvent<const AdError&> OnAdFailedToShow;
     AdEvent<const Reward&> OnUserEarnedReward;
-    AdEvent<> OnAdClosed;
-
-private:
-    std::string adUnitId_;
-    bool loading_ = false;
-    bool loaded_ = false;
 };
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
