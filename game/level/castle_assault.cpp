@@ -58,7 +58,7 @@ void Face(engine::Transform& figure, const engine::Ref<Defender>& boss) {
 }  // namespace
 
 void LevelDetail::ClampFightValues() {
-    const int heal = std::clamp(healDef, 1, kMaxFightValue);
+    const int heal = std::clamp(healDef, 0, kMaxFightValue);
     const int guards = std::clamp(numEnemy, 0, kMaxFightValue);
     if (heal == healDef && guards == numEnemy) return;
     engine::Log::Warning("LevelDetail: map " + std::to_string(idLV) + " asks for boss health " +
@@ -185,6 +185,11 @@ void LevelDetail::MovePlayer(engine::GameObject* pos, int time) {
 
 void LevelDetail::DoMove(engine::GameObject* obj, const engine::Vector3& pos, int /*time*/) {
     if (!obj) return;
+    // A figure that never crossed the line still hangs under the leader; it
+    // walks on its own from here, or the leader's walk would carry it off its point.
+    if (combatTransform && obj->transform()->parent() != combatTransform.get()) {
+        obj->transform()->SetParent(combatTransform.get(), true);
+    }
     Constrain(*obj, engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
     Face(*obj->transform(), deffender);
     engine::Ref<engine::GameObject> figure(obj);

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/crowd/die.h"
+#include "game/crowd/runobject.h"
+#include "game/level/level_detail.h"
+#include "tests/crowd/crowd_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class DeathsTest : public CrowdFixture {
+protected:
+    // A figure from the shipped template, joined to the leader's crowd at a local spot.
+    GameObject* Member(const Vector3& local) {
+        GameObject* member = world.Instantiate(*world.LoadTemplate("Figure"), leader().transform());
+        member->SetTag("IndividualPlayer");
+        member->transform()->SetLocalPosition(local);
+        leader().listAddPlayer.emplace_back(member);
+        return member;
+    }
+    bool InCrowd(GameObject* figure) const {
+        const auto& list = leader_->listAddPlayer;
+        return std::find(list.begin(), list.end(), figure) != list.end();
+    }
+    Die& LeaderDie() { return *leader().gameObject()->GetComponent<Die>(); }
+};
+
+TEST_F(DeathsTest, AFourthKeyKeepsTheStoreAtThreeAndStillMarksTheLeader) {
+    BuildLevel();
+    data().SetKey(3);
+    GameObject* key = Place("Key", Vector3(0, 0, 3));
+    leader().PlayGame();
+    RunFor(0.6f);
+    EXPECT_FALSE(key->activeSelf());
+    EXPECT_EQ(data().GetKey(), 3);
+    EXPECT_TRUE(leader().hasKey);
+}
+
+TEST_F(DeathsTest, ALeaderWithHealThreeFallsOnTheThirdCastleHit) {
+    BuildLevel();
+    LeaderDie().heal = 3;
+    LeaderDie().Death();
+    LeaderDie().Death();
+    EXPECT_FALSE(retryUi->activeSelf());
+    EXPECT_TRUE(LeaderAnimator()->gameObject()->activeSelf());
+    EXPECT_TRUE(InCrowd(leader().gameObject()));
+    LeaderDie().Death();
+    EXPECT_TRUE(retryUi->activeSelf());
+    EXPECT_FALSE(inGameUi->activeSelf());
+    EXPECT_FALSE(LeaderAnimator()->gameObject()->activeSelf());
+    EXPECT_FALSE(InCrowd(leader().gameObject()));
+    // Hits after the fall change nothing more.
+    LeaderDie().Death();
+    EXPECT_EQ(LeaderDie().heal, -1);
+}
+
+TEST_F(DeathsTest, AMemberRunningIntoAWallDiesAndTheLeaderRunsOn) {
+    BuildLevel();
+    GameObject* left = Member(Vector3(-1.5f, 0, 0.8f));
+    GameObject* right = Member(Vector3(1.5f, 0, 0.8f));
+    Place("Wall", Vector3(-2.5f, 0, 6));  // spans x -4..-1: only the left member meets it
+    leader().PlayGame();
+    RunFor(0.8f);
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_FALSE(InCrowd(left));
+    EXPECT_TRUE(right->activeSelf());
+    EXPECT_TRUE(leader().movingToTarget);
+    EXPECT_FALSE(retryUi->activeSelf());
+    EXPECT_EQ(LogCount(engine::LogKind::Info, "enemy"), 1);
+}
+
+TEST_F(DeathsTest, ARunningObstacleKnocksOutAMemberThenFallsAndTouchesNothingMore) {
+    BuildLevel();
+    GameObject* first = Member(Vector3(0, 0, 1.0f));
+    GameObject* barrel = Place("Barrel", Vector3(0, 0, 5));
+    auto* runner = barrel->AddComponent<runobject>();
+    barrel->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    leader().PlayGame();
+    RunFor(0.5f);
+    EXPECT_FALSE(runner->canCollide);
+    EXPECT_FALSE(barrel->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->GetComponent<engine::BoxCollider>(), nullptr) << "the figure's physics is stripped";
+    EXPECT_FALSE(InCrowd(first));
+    EXPECT_FALSE(retryUi->activeSelf()) << "the leader behind it is not touched";
+}
+
+// A level controller that counts the victories it is asked for.
+class CountingLevel : public LevelDetail {
+public:
+    int wins = 0;
+    void Win() override {
+        ++wins;
+        LevelDetail::Win();
+    }
+};
+
+TEST_F(DeathsTest, OnABonusLevelEveryFigureCrossingTheLineWinsUpToTheLeader) {
+    world.RegisterScene(1, {"bonus", [this](engine::World& w) {
+                                w.CreateGameObject("GameData")->AddComponent<GameData>();
+                                if (!TimePlay::instance) w.CreateGameObject("TimePlay")->AddComponent<TimePlay>();
+                                auto* detail = w.CreateGameObject("Level")->AddComponent<CountingLevel>();
+                                detail->bonusLevel = true;
+                                detail->combatTransform = w.CreateGameObject("Combat")->transform();
+                                detail->posWin = w.CreateGameObject("posWin");
+                                detail->posWin->transform()->SetPosition(Vector3(0, 0, 12));
+                                GameObject* player = w.Instantiate(*w.LoadTemplate("Player"));
+                                leader_ = player->GetComponent<Movement>();
+                                leader_->listAddPlayer.emplace_back(player);
+                                detail->Player = leader_;
+                            }});
+    world.LoadSceneImmediate(1);
+    Step();
+    auto* level = dynamic_cast<CountingLevel*>(LevelDetail::instance.get());
+    ASSERT_NE(level, nullptr);
+    // Side by side, so both reach the line in the same step: the first victory
+    // leaves whoever hangs under the leader behind, and only the leader walks on.
+    Member(Vector3(-0.6f, 0, 1.0f));
+    Member(Vector3(0.6f, 0, 1.0f));
+    Member(Vector3(0.0f, 0, -1.0f));  // behind the leader: it never reaches the line
+    GameObject* line = Place("FinishLine", Vector3(0, 0, 4));
+    leader().PlayGame();
+    RunFor(0.6f);
+    EXPECT_EQ(level->wins, 3) << "two members ahead, then the leader";
+    EXPECT_FALSE(line->activeSelf());
+    EXPECT_TRUE(level->isSpawnDeffender);
+    EXPECT_EQ(leader().transform()->parent(), level->combatTransform.get());
+    EXPECT_EQ(&level->listPlayer(), &leader().listAddPlayer) << "the celebration uses the crowd's own list";
+}
+
+}  // namespace
