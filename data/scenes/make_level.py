@@ -426,12 +426,34 @@ def daily_panel():
                    calls=[hide_self("panelDaily")], text_size=60)])])
 
 
+def ads_demo_panel():
+    """The developers' panel that drives both ad networks by hand; shipped switched off."""
+    demo = {"ref": "Canvas/adsDemoUI", "component": "AdsVelaDemo"}
+    admob = {"ref": "Canvas/adsDemoUI", "component": "AdsPanelDemo"}
+    rows = [
+        ("btnVelaInterstitial", "Vela interstitial", call("OnButtonShowInterstitial", demo)),
+        ("btnVelaVideo", "Vela video", call("OnButtonShowVideoReward", demo)),
+        ("btnAdmobInterstitial", "Admob interstitial", call("OnButtonShowInterstitial", admob)),
+        ("btnAdmobVideo", "Admob video", call("OnButtonShowVideoReward", admob)),
+    ]
+    return panel("adsDemoUI", "Ad test", PURPLE, [
+        label("txtNotice", "", rect((0, 300), (760, 90)), size=48, color=INK),
+        *[button(name, rect((0, 170 - i * 150), (640, 120)), BLUE, text=text, calls=[target], text_size=50)
+          for i, (name, text, target) in enumerate(rows)],
+        label("Option", "Hidden after an Admob video", rect((0, -420), (760, 70)), size=40, color=INK),
+        button("btnClose", rect((370, 400), (110, 110)), RED, text="X", calls=[hide_self("Canvas/adsDemoUI")],
+               text_size=60),
+    ], extra={"AdsVelaDemo": {"notice": {"ref": "Canvas/adsDemoUI/Card/txtNotice", "component": "Text"}},
+              "AdsPanelDemo": {"option": {"ref": "Canvas/adsDemoUI/Card/Option", "component": "Text"}}})
+
+
 def canvas():
     panels = [
         retry_panel(), next_panel(), setting_panel(), shop_panel(), level_panel(map_count()), popup_panel(),
         rate_panel(),
         simple_panel("moreAppUI", "More Games", BLUE, "More games are on the way.", [hide_self("Canvas/moreAppUI")]),
         simple_panel("chestUI", "Chest Room", ORANGE, "Three keys open the chests.", [hide_self("Canvas/chestUI")]),
+        ads_demo_panel(),
     ]
     return {"name": "Canvas", "components": {"Canvas": {}, "RectTransform": stretch()},
             "children": [in_game(), *titles(), start_screen(), *panels]}

@@ -14,8 +14,6 @@
 #include "sdk/ad_screen/ad_screen.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "services/ads/admod_advertisement.h"
-#include "services/ads/ads_panel_demo.h"
-#include "services/ads/ads_vela_demo.h"
 #include "services/ads/advertisment_synthetic.h"
 #include "services/ads/vela_advertisement.h"
 #include "tests/ads/ads_fixture.h"
@@ -106,33 +104,37 @@ TEST_F(AdmodTest, TheAppOpenAdShowsOnceAtATimeAndLoadsAgainWhenDismissed) {
     EXPECT_TRUE(admob->ad) << "the next one loaded";
 }
 
-TEST_F(AdmodTest, TheDemoPanelsRewardOnlyAFinishedVideo) {
+TEST_F(AdmodTest, TheShippedDemoPanelRewardsOnlyAFinishedVideo) {
     Boot();
-    engine::GameObject* panel = world.CreateGameObject("Demo");
-    auto* vela = panel->AddComponent<AdsVelaDemo>();
-    vela->notice = world.CreateGameObject("notice")->AddComponent<engine::Text>();
-    auto* admob = panel->AddComponent<AdsPanelDemo>();
-    engine::GameObject* option = world.CreateGameObject("option");
-    admob->option = option->AddComponent<engine::Text>();
+    engine::GameObject* panel = world.Find("Canvas/adsDemoUI", true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf()) << "shipped switched off";
+    panel->SetActive(true);
+    auto* notice = world.Find("Canvas/adsDemoUI/Card/txtNotice")->GetComponent<engine::Text>();
+    engine::GameObject* option = world.Find("Canvas/adsDemoUI/Card/Option");
 
-    vela->OnButtonShowVideoReward();
+    Tap("btnVelaVideo");
     Tap("btnSkipAd");
     RunFor(0.2f);
-    EXPECT_EQ(vela->notice->text, "");
+    EXPECT_EQ(notice->text, "");
     RunFor(1.0f);
-    vela->OnButtonShowVideoReward();
+    Tap("btnVelaVideo");
     RunFor(5.1f);
-    EXPECT_EQ(vela->notice->text, "");
+    EXPECT_EQ(notice->text, "");
     Tap("btnCloseAd");
     RunFor(0.2f);
-    EXPECT_EQ(vela->notice->text, "reward complete");
+    EXPECT_EQ(notice->text, "reward complete");
 
-    admob->OnButtonShowVideoReward();
+    Tap("btnAdmobVideo");
     RunFor(5.1f);
+    EXPECT_TRUE(option->activeSelf());
     Tap("btnCloseAd");
     RunFor(0.2f);
     EXPECT_TRUE(Logged(LogKind::Info, "Show Video complete"));
     EXPECT_FALSE(option->activeSelf());
+
+    Tap("btnAdmobInterstitial");
+    EXPECT_TRUE(sdk::AdScreen::IsShowing());
 }
 
 TEST_F(AdmodTest, BeforeInitialisationTheSecondNetworkIsAskedToStartAndAnswersNotReady) {
