@@ -638,7 +638,7 @@ def scene():
         # Opens each kind of dialog frame; scripts call it to look at them.
         {"name": "DemoUI", "components": {"DemoUI": {}}},
         sound_manager(),
-        {"name": "Main Camera", "position": [0, 6.43, -11], "rotation": [22, 0, 0],
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6.43, -11], "rotation": [22, 0, 0],
          "components": {"Camera": {}, "Follow": {}}},
         {"template": "Player", "name": "Player", "components": {"Movement": movement}},
         {"template": "MapLoader", "name": "MapLoader"},

@@ -16,20 +16,32 @@ constexpr float kTurnSeconds = 0.1f;
 
 }  // namespace
 
-void TurnCrowd(Movement& crowd, float angle) {
+void CrowdTurn::Turn(Movement& crowd, float angle) {
+    std::erase_if(running_, [](const Running& r) { return !r.model; });
     for (const auto& entry : crowd.listAddPlayer) {
         engine::GameObject* figure = entry.get();
         if (!figure || figure->transform()->childCount() == 0) continue;
         engine::Transform* model = figure->transform()->GetChild(0);
-        // The newest turn replaces the one still running; left alone, an older
-        // pair's way back would pull the model round while the finger still moves.
+        auto found = std::find_if(running_.begin(), running_.end(), [model](const Running& r) { return r.model.get() == model; });
+        // A model still turning to this side goes on: a tween first moves in
+        // the frame after it starts, so one started anew every steered frame
+        // would never move at all.
+        if (found != running_.end() && found->angle == angle && found->toSide.IsActive()) continue;
+        // Any other turn, or the way back, gives way to the new one.
         engine::Tween::Kill(*model);
         engine::Ref<engine::Transform> turned(model);
-        engine::Tween::Rotate(*model, engine::Vector3(0, angle, 0), kTurnSeconds).OnComplete([turned] {
+        engine::TweenHandle toSide = engine::Tween::Rotate(*model, engine::Vector3(0, angle, 0), kTurnSeconds).OnComplete([turned] {
             if (turned) engine::Tween::Rotate(*turned, engine::Vector3(0.0f), kTurnSeconds);
         });
+        if (found != running_.end()) {
+            *found = Running{turned, toSide, angle};
+        } else {
+            running_.push_back({turned, toSide, angle});
+        }
     }
 }
+
+void TurnCrowd(Movement& crowd, float angle) { CrowdTurn().Turn(crowd, angle); }
 
 void ControlMove::Start() {
     if (player) listPlayer = player->gameObject()->GetComponent<Movement>();
@@ -75,5 +87,5 @@ void ControlMove::Update() {
 }
 
 void ControlMove::RotatePlayer(float angle) {
-    if (listPlayer) TurnCrowd(*listPlayer, angle);
+    if (listPlayer) turns_.Turn(*listPlayer, angle);
 }

@@ -5,8 +5,27 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/input/touch.h"
+#include "engine/tween/tween_handle.h"
+
+#include <vector>
 
 class Movement;
+
+// The turns of a crowd's figure models towards a steering side, each 0.1 s
+// there and 0.1 s back, kept per model so a drag held over many frames keeps
+// the figures turned.
+class CrowdTurn {
+public:
+    void Turn(Movement& crowd, float angle);
+
+private:
+    struct Running {
+        engine::Ref<engine::Transform> model;
+        engine::TweenHandle toSide;
+        float angle = 0.0f;
+    };
+    std::vector<Running> running_;
+};
 
 // Steers the crowd leader sideways with a one-finger drag, between two track
 // limits, and turns the crowd's models briefly towards the steering side.
@@ -36,6 +55,7 @@ private:
     bool SteeringBlocked() const;
     // The leader's list itself, so figures that join later turn too.
     engine::Ref<Movement> listPlayer;
+    CrowdTurn turns_;
 };
 
 // Turns every figure of a crowd list towards a side and back.

@@ -60,6 +60,10 @@ void LevelDetail::Awake() {
     LevelLink::current = this;
     ProgressLink::current = this;
     SetCanvasShown(panelDaily, false);
+    TimePlay::pausedByPanel = [] {
+        LevelDetail* level = instance.get();
+        return level && level->settingUI && level->settingUI->activeInHierarchy();
+    };
 }
 
 void LevelDetail::Start() {
@@ -103,7 +107,10 @@ void LevelDetail::StopListeningForClaims() {
 void LevelDetail::OnDestroy() {
     StopListeningForClaims();
     engine::Tween::Kill(*gameObject());
-    if (instance.get() == this) instance.reset();
+    if (instance.get() == this) {
+        instance.reset();
+        TimePlay::pausedByPanel = nullptr;
+    }
     if (LevelLink::current.get() == this) LevelLink::current.reset();
     if (ProgressLink::current.get() == this) ProgressLink::current.reset();
 }

@@ -23,7 +23,8 @@ void TimePlay::ShowAdsOpen() {
         if (appOpenRequest) appOpenRequest();
         engine::Log::Info("show ads");
     }
-    engine::Time::timeScale = 1.0f;
+    // The run goes on unless the player left it paused behind a panel.
+    if (!pausedByPanel || !pausedByPanel()) engine::Time::timeScale = 1.0f;
 }
 
 void TimePlay::LowerShowAdsLater() {

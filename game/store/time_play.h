@@ -12,6 +12,9 @@ public:
     static inline engine::Ref<TimePlay> instance;
     // How the app-open ad is asked for; the ad layer points it at its facade.
     static inline std::function<void()> appOpenRequest;
+    // Whether a panel that pauses the game is open (the level controller
+    // answers): coming back from the background then leaves it paused.
+    static inline std::function<bool()> pausedByPanel;
 
     // Levels ended in this run; non-zero swaps the start screen's title for the level label.
     int time = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
@@ -15,18 +17,30 @@ namespace {
 
 using PresentationTest = testing_support::TestWorld;
 
-TEST(TimeCheckFormat, RoundsSecondsAndTruncatesMinutes) {
+// Seconds are truncated like the minutes and hundredths, so the clock never runs backwards.
+TEST(TimeCheckFormat, EveryFieldIsTruncatedSoTheClockOnlyMovesForward) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{0.0f, "00:00:00"}, {59.5f, "00:60:50"}, {61.0f, "01:01:00"}, {125.25f, "02:05:25"}};
+    } cases[] = {{0.0f, "00:00:00"}, {2.6f, "00:02:60"}, {3.1f, "00:03:10"}, {59.5f, "00:59:50"},
+                 {59.99f, "00:59:99"}, {61.0f, "01:01:00"}, {125.25f, "02:05:25"}};
     for (const auto& c : cases) EXPECT_EQ(TimeCheck::Format(c.seconds), c.text) << c.seconds;
+    // Read as a number of hundredths, the text never goes down as time goes up.
+    auto hundredths = [](const std::string& text) {
+        return std::stoi(text.substr(0, 2)) * 6000 + std::stoi(text.substr(3, 2)) * 100 + std::stoi(text.substr(6, 2));
+    };
+    int last = 0;
+    for (int frame = 0; frame < 60 * 130; ++frame) {
+        const int now = hundredths(TimeCheck::Format(static_cast<float>(frame) / 60.0f));
+        ASSERT_GE(now, last) << "frame " << frame;
+        last = now;
+    }
 }
 
 TEST_F(PresentationTest, ClockStopsWhileTheGameIsFrozen) {
     auto* clock = world.CreateGameObject("Clock")->AddComponent<TimeCheck>();
     clock->timerText = world.CreateGameObject("Text")->AddComponent<engine::Text>();
-    RunFor(1.0f);
+    RunFor(1.1f);
     const std::string running = clock->timerText->text;
     EXPECT_EQ(running.substr(0, 5), "00:01");
     engine::Time::timeScale = 0.0f;
