@@ -49,6 +49,9 @@ PhysicsScene::PhysicsScene()
       filter_(std::make_unique<Filter>(*this)) {
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Pairs are found once per step, tree against tree, rather than by one
+    // query per moved object: far cheaper when a thousand boxes move at once.
+    broadphase_->m_deferedcollide = true;
 }
 
 PhysicsScene::~PhysicsScene() {
