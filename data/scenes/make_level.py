@@ -28,6 +28,8 @@ LEVEL = {"ref": "Level", "component": "LevelDetail"}
 # The skins by id, as data/textures/make_icons.py draws their icons.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "textures"))
 from make_icons import SKINS  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "themes"))
+import themes  # noqa: E402
 SKIN_NAMES = [name for name, _, _, _ in SKINS]
 
 
@@ -197,8 +199,9 @@ def titles():
         label("Shadow", "VARNOK", rect((6, -8), (900, 240)), size=190, color=[0, 0, 0, 0.35]),
         label("Title", "VARNOK", rect((0, 0), (900, 240)), size=190, color=GOLD),
         label("Tagline", "Grow the crowd. Storm the castle.", rect((0, -150), (900, 70)), size=46)])
-    level = node("objLevel", rect((0, -400), (620, 130), anchor=(0.5, 1)), image("RoundedRect", CHIP),
-                 [label("txtLV", "Level 1", rect((0, 0), (600, 130)), size=80)], active=False)
+    # Between the stats and the coins in the top bar, so the track ahead stays in view.
+    level = node("objLevel", rect((0, -115), (360, 110), anchor=(0.5, 1)), image("RoundedRect", CHIP),
+                 [label("txtLV", "Level 1", rect((0, 0), (350, 110)), size=54)], active=False)
     return [title, level]
 
 
@@ -219,11 +222,11 @@ def in_game():
         for i in range(3)] + [
         node("Key%d" % i, rect((-240 + i * 100 + 150, 0), (80, 80)), image("Key", GOLD, sliced=False, raycast=False))
         for i in range(3)])
-    progress = node("Progress", rect((0, -250), (400, 44), anchor=(0.5, 1)), {
+    progress = node("Progress", rect((0, -215), (400, 40), anchor=(0.5, 1)), {
         **image("RoundedRect", [0, 0, 0, 0.4], raycast=False), "Slider": {
             "interactable": False, "fillRect": {"ref": "Canvas/inGameUI/Progress/Fill", "component": "RectTransform"}}},
         [node("Fill", stretch(), image("RoundedRect", GOLD, raycast=False))])
-    clock = label("txtTime", "00:00:00", rect((0, -310), (400, 60), anchor=(0.5, 1)), size=40,
+    clock = label("txtTime", "00:00:00", rect((0, -262), (400, 50), anchor=(0.5, 1)), size=36,
                   color=[1, 1, 1, 0.8], bold=False)
     return node("inGameUI", stretch(), {}, [coins, stats, keys, progress, clock])
 
@@ -472,7 +475,7 @@ def level_controller():
         "defTemplate": {"template": "Defender"},
         "posMove": {"ref": "Combat/posMove"},
         "posSpawnBoss": {"ref": "Combat/posSpawnBoss"},
-        "posWin": {"ref": "Combat/Castle/posWin"},
+        "posWin": {"ref": "Combat/Town0/posWin"},
         "combatTransform": {"ref": "Combat", "component": "Transform"},
         "Player": {"ref": "Player", "component": "Movement"},
         "tower": {"ref": "Combat/tower"},
@@ -480,7 +483,7 @@ def level_controller():
         "posRandomEnemy": {"ref": "Combat/posRandomEnemy", "component": "RandomPosition"},
         "enemyTemp": {"template": "Guard"},
         "explosion": {"ref": "Combat/explosion"},
-        "door": {"ref": "Combat/Castle/door"},
+        "door": {"ref": "Combat/Town0/door"},
         "king": {"template": "King"},
         "inGameUI": ui("inGameUI"),
         "retryUI": ui("retryUI"),
@@ -541,34 +544,14 @@ def mesh(name, shape, material, position, scale, rotation=None, children=None, a
 FIGHT_Y = -2.55
 
 
-def castle():
-    y = FIGHT_Y
-    parts = [
-        mesh("Wall", "cube", "CastleStone", [0, y + 3, 43], [16, 6, 6]),
-        mesh("Keep", "cube", "CastleDark", [0, y + 7, 44], [7, 4, 4]),
-        mesh("KeyRoof", "cone", "CastleRoof", [0, y + 10.5, 44], [5.5, 3, 5.5]),
-        mesh("Gate", "cube", "Wood", [0, y + 1.9, 39.95], [3.2, 3.8, 0.1]),
-        {"name": "door", "position": [0, y, 39.9], "scale": [1, 0.02, 1], "children": [
-            mesh("Doorway", "cube", "Doorway", [0, 1.9, 0], [3.0, 3.8, 0.1])]},
-        {"name": "posWin", "position": [0, y, 37]},
-    ]
-    for i, x in enumerate([-8.5, 8.5]):
-        parts.append(mesh("Tower%d" % i, "cylinder", "CastleStone", [x, y + 4.5, 42], [3.4, 4.5, 3.4]))
-        parts.append(mesh("TowerRoof%d" % i, "cone", "CastleRoof", [x, y + 10.5, 42], [4.2, 3, 4.2]))
-        parts.append(mesh("Flag%d" % i, "cube", "Banner", [x + 0.6, y + 13.2, 42], [1.2, 0.7, 0.05]))
-    for i in range(7):
-        parts.append(mesh("Merlon%d" % i, "cube", "CastleStone", [-6 + 2 * i, y + 6.5, 40.4], [1, 1, 0.8]))
-    return {"name": "Castle", "components": {"Castel": {"door": {"ref": "Combat/Castle/door"},
-                                                         "posWin": {"ref": "Combat/Castle/posWin"}}},
-            "children": parts}
-
-
 def chest():
     y = FIGHT_Y
     coins = {"name": "Coins", "position": [0, y + 0.9, 39.5], "children": [
         {"template": "ChestCoin", "name": "Coin"}]}
     return {"name": "Chest", "active": False, "components": {"ChestWin": {
-        "nap": {"ref": "Combat/Chest/Lid"}, "coin": {"ref": "Combat/Chest/Coins/Coin"}}}, "children": [
+        "nap": {"ref": "Combat/Chest/Lid"}, "coin": {"ref": "Combat/Chest/Coins/Coin"}},
+        "Castel": {"posWin": {"ref": "Combat/Chest/posWin"}}}, "children": [
+        {"name": "posWin", "position": [0, y, 37]},
         mesh("Box", "cube", "ChestWood", [0, y + 0.6, 39.5], [2.6, 1.2, 1.6]),
         mesh("Band", "cube", "Gold", [0, y + 0.6, 39.5], [2.7, 0.2, 1.65]),
         {"name": "Lid", "position": [0, y + 1.2, 40.3], "children": [
@@ -607,7 +590,20 @@ def combat():
         {"name": "Fireworks", "children": [{"name": "Spot%d" % i, "position": [i * 4.5 - 9, y + 12 + (i % 2) * 2.5, 40]}
                                            for i in range(5)]},
     ]
-    return {"name": "Combat", "position": [0, 0, 200], "children": ground + markers + [castle(), chest()] + show}
+    towns = [themes.town(i, y, "Combat") for i in range(len(themes.TOWNS))]
+    return {"name": "Combat", "position": [0, 0, 200], "children": ground + markers + towns + [chest()] + show}
+
+
+def theme_manager():
+    """Dresses the level in the theme of the moment: sky, fog, roads, the town."""
+    combat = lambda name: {"ref": "Combat/" + name, "component": "MeshRenderer"}  # noqa: E731
+    return {"name": "ThemeManager", "components": {"ThemeManager": {
+        "themedata": {"asset": "themes/Themes"},
+        "roads": [combat("Approach"), combat("Ramp")],
+        "grounds": [combat(name) for name in ("ApproachGrassL", "ApproachGrassR", "Bank", "Lawn")],
+        "towns": [{"ref": "Combat/Town%d" % i} for i in range(len(themes.TOWNS))],
+        "gameData": {"ref": "GameData", "component": "GameData"},
+        "chest": {"ref": "Combat/Chest", "component": "ChestWin"}}}}
 
 
 def sound_manager():
@@ -650,6 +646,7 @@ def scene():
             "tranLimitR": {"ref": "LimitR", "component": "Transform"}}}},
         combat(),
         level_controller(),
+        theme_manager(),
         canvas(),
         daily_panel(),
     ]}

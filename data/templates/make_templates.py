@@ -228,7 +228,9 @@ def road(object_id):
         curb = "Curb" if i % 2 == 0 else "CurbWhite"
         parts.append(part("CurbL%d" % i, "cube", curb, [-4.15, 0.05, 2.5 + 5 * i], [0.3, 0.2, 5]))
         parts.append(part("CurbR%d" % i, "cube", curb, [4.15, 0.05, 2.5 + 5 * i], [0.3, 0.2, 5]))
-    return {"name": "Road", "components": {"ObjectID": {"ID": object_id}}, "children": parts}
+    themed = {"road": [{"ref": "Road/Asphalt", "component": "MeshRenderer"}],
+              "ground": [{"ref": "Road/Grass" + side, "component": "MeshRenderer"} for side in "LR"]}
+    return {"name": "Road", "components": {"ObjectID": {"ID": object_id}, "ThemedRoad": themed}, "children": parts}
 
 
 def finish_line(object_id):

@@ -26,6 +26,10 @@ public:
     int idLV = 0;
     int healDef = 0;
     int numEnemy = 0;
+    // The spot the victory hero jumps to and the castle door of the town in
+    // use; the theme hands them over when the level starts.
+    engine::Ref<engine::GameObject> posWin;
+    engine::Ref<engine::GameObject> door;
     // The castle phase has begun: the leader ignores play, stop and steering from then on.
     bool isSpawnDeffender = false;
 

@@ -39,14 +39,12 @@ public:
     bool noADS = false;
     int bonusCoin = 300;
     engine::Ref<engine::GameObject> defTemplate;
-    engine::Ref<engine::GameObject> posWin;
     engine::Ref<engine::GameObject> tower;
     engine::Ref<RandomPosition> posRandom;
     engine::Ref<RandomPosition> posRandomEnemy;
     engine::Ref<engine::GameObject> enemyTemp;
     engine::Ref<Defender> deffender;
     engine::Ref<engine::GameObject> explosion;
-    engine::Ref<engine::GameObject> door;
     engine::Ref<engine::GameObject> king;
     engine::Ref<engine::GameObject> inGameUI;
     engine::Ref<engine::GameObject> retryUI;

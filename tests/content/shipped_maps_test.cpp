@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/scenes/scenes.h"
 #include "engine/core/world.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/render_settings.h"
+#include "game/battle/castel.h"
 #include "game/content/load_map.h"
+#include "game/content/theme_manager.h"
+#include "game/crowd/level_link.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -66,6 +73,68 @@ TEST_F(ShippedMapsTest, EveryMapPlacesKnownTemplatesAndEndsAtAFinishLine) {
                 EXPECT_GT(map->numEnemy, 0);
                 previousLength = length;
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedThemesTest : public testing_support::TestWorld {
+protected:
+    ShippedThemesTest() {
+        engine::PlayerPrefs::Close();
+        varnok::RegisterScenes(world);
+    }
+    ~ShippedThemesTest() override {
+        engine::PlayerPrefs::Close();
+        engine::RenderSettings::Reset();
+    }
+};
+
+TEST_F(ShippedThemesTest, EachThemeHasItsOwnSkyFogRoadAndTown) {
+    std::vector<engine::Color> skies, fogs, roads;
+    for (int theme = 0; theme < 4; ++theme) {
+        SCOPED_TRACE("theme " + std::to_string(theme));
+        engine::PlayerPrefs::SetInt("CURRENTDATA", theme);
+        engine::PlayerPrefs::SetInt("level", 1);
+        world.LoadSceneImmediate(1);
+        Step();
+        ThemeManager* manager = world.FindObjectOfType<ThemeManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->themedata);
+        ASSERT_GE(manager->themedata->theme.size(), 4u);
+        ASSERT_EQ(manager->towns.size(), manager->themedata->theme.size());
+        int shown = 0;
+        for (std::size_t i = 0; i < manager->towns.size(); ++i) {
+            ASSERT_TRUE(manager->towns[i]);
+            ASSERT_NE(manager->towns[i]->GetComponent<Castel>(), nullptr);
+            shown += manager->towns[i]->activeSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 1);
+        Castel* castle = manager->towns[static_cast<std::size_t>(theme)]->GetComponent<Castel>();
+        EXPECT_TRUE(castle->gameObject()->activeSelf());
+        ASSERT_TRUE(castle->posWin && castle->door);
+        EXPECT_EQ(LevelLink::current->posWin, castle->posWin);
+        const engine::RenderSettings& look = engine::RenderSettings::Current();
+        ASSERT_TRUE(look.skybox);
+        skies.push_back(look.skybox->color);
+        fogs.push_back(look.fogColor);
+        // The road tiles the map laid wear the theme too.
+        engine::GameObject* asphalt = world.Find("MapLoader/ObjectMap/Road/Asphalt");
+        ASSERT_NE(asphalt, nullptr);
+        ASSERT_FALSE(asphalt->GetComponent<engine::MeshRenderer>()->materials.empty());
+        roads.push_back(asphalt->GetComponent<engine::MeshRenderer>()->materials[0]->color);
+    }
+    auto apart = [](const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.25f;
+    };
+    for (std::size_t i = 0; i < skies.size(); ++i) {
+        for (std::size_t j = i + 1; j < skies.size(); ++j) {
+            EXPECT_TRUE(apart(skies[i], skies[j])) << "skies " << i << " and " << j;
+            EXPECT_TRUE(apart(fogs[i], fogs[j])) << "fogs " << i << " and " << j;
+            EXPECT_TRUE(apart(roads[i], roads[j])) << "roads " << i << " and " << j;
         }
     }
 }
