@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/audio/audio_source.h"
@@ -15,6 +17,17 @@ namespace engine {
 namespace {
 
 constexpr int kChunkFrames = 1024;
+
+// Room left under full scale when many sounds add up.
+constexpr float kCeiling = 0.97f;
+
+// The loudest sample of 16-bit samples, as a fraction of full scale.
+float PeakOf(const Mix_Chunk& chunk) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk.abuf);
+    int peak = 0;
+    for (Uint32 i = 0; i < chunk.alen / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return static_cast<float>(peak) / 32768.0f;
+}
 
 int MixVolume(const AudioSource& source, float volumeScale) {
     if (source.mute) return 0;
@@ -117,6 +130,7 @@ Mix_Chunk* AudioDevice::Load(const std::string& file, std::string& error) {
         return nullptr;
     }
     samples_.emplace(file, samples);
+    peaks_[samples] = PeakOf(*samples);
     return samples;
 }
 
@@ -126,10 +140,13 @@ bool AudioDevice::StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, 
         if (Mix_Playing(channel)) continue;
         // Set the loudness before starting, so the first samples are not
         // mixed at whatever the previous sound on this voice used.
-        const int volume = MixVolume(owner, volumeScale);
-        Mix_Volume(channel, volume);
-        if (Mix_PlayChannel(channel, samples, loop ? -1 : 0) < 0) return false;
-        voices_[channel] = Voice{Ref<AudioSource>(&owner), main, volumeScale, volume};
+        const auto peak = peaks_.find(samples);
+        voices_[channel] = Voice{Ref<AudioSource>(&owner), main, volumeScale, -1, peak != peaks_.end() ? peak->second : 1.0f};
+        ApplyVolumes();
+        if (Mix_PlayChannel(channel, samples, loop ? -1 : 0) < 0) {
+            voices_[channel] = Voice{};
+            return false;
+        }
         return true;
     }
     if (!reportedBusy_) Log::Warning("Audio: all " + std::to_string(kVoices) + " voices are busy; a sound was dropped");
@@ -154,12 +171,27 @@ int AudioDevice::SoundingVoices(const AudioSource& owner) const {
     return count;
 }
 
-void AudioDevice::SyncVolumes() {
+void AudioDevice::SyncVolumes() { ApplyVolumes(); }
+
+void AudioDevice::ApplyVolumes() {
+    // A voice counts while it sounds, and from the moment it is set up to start.
+    auto counts = [this](int channel) {
+        const Voice& voice = voices_[channel];
+        return voice.owner && (Mix_Playing(channel) || voice.appliedVolume < 0);
+    };
+    float sum = 0.0f;
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        if (!counts(channel)) continue;
+        const Voice& voice = voices_[channel];
+        sum += voice.peak * static_cast<float>(MixVolume(*voice.owner, voice.volumeScale)) / MIX_MAX_VOLUME;
+    }
+    const float gain = sum > kCeiling ? kCeiling / sum : 1.0f;
     for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
         Voice& voice = voices_[channel];
         const AudioSource* owner = voice.owner.get();
         if (!owner) continue;
-        const int volume = MixVolume(*owner, voice.volumeScale);
+        // Rounded down, so the voices together never pass the ceiling.
+        const int volume = static_cast<int>(static_cast<float>(MixVolume(*owner, voice.volumeScale)) * gain);
         if (volume == voice.appliedVolume) continue;
         Mix_Volume(channel, volume);
         voice.appliedVolume = volume;

@@ -69,7 +69,12 @@ private:
         bool main = false;
         float volumeScale = 1.0f;
         int appliedVolume = -1;
+        float peak = 1.0f;  // the loudest sample of what it plays, 0 to 1 of full scale
     };
+    // Sets every sounding voice's volume: its own, times one shared gain that
+    // keeps the sum of their peaks below full scale, so many sounds at once
+    // get quieter together instead of clipping.
+    void ApplyVolumes();
 
     AudioDevice() = default;
     bool OpenWith(const char* driver, std::string& error);
@@ -78,6 +83,7 @@ private:
     State state_ = State::Closed;
     std::string driver_;
     std::unordered_map<std::string, Mix_Chunk*> samples_;
+    std::unordered_map<const Mix_Chunk*, float> peaks_;
     std::vector<Voice> voices_;
     bool reportedBusy_ = false;
 };

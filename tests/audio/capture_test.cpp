@@ -96,6 +96,20 @@ TEST_F(CaptureTest, VolumeScalesWhatPlaysAndMuteSilencesIt) {
     EXPECT_EQ(coinAt(1.0f, 1.0f, true), 0);
 }
 
+TEST_F(CaptureTest, TenCoinSoundsAtOnceShareTheHeadroomAndNeverClip) {
+    const std::vector<std::int16_t> burst = Capture(
+        [](AudioSource& s) {
+            for (int i = 0; i < 10; ++i) s.PlayOneShot(AudioClip{"coin"});
+        },
+        0.5f);
+    const int peak = Peak(burst, SampleAt(kLead));
+    EXPECT_LT(peak, 32767) << "a burst reaches full scale";
+    EXPECT_EQ(std::count_if(burst.begin(), burst.end(), [](std::int16_t v) { return v == 32767 || v == -32768; }), 0);
+    EXPECT_GT(peak, 16000) << "the burst is still loud";
+    // One coin alone keeps its own loudness.
+    EXPECT_GT(Peak(Capture([](AudioSource& s) { s.PlayOneShot(AudioClip{"coin"}); }, 0.4f)), 16000);
+}
+
 TEST_F(CaptureTest, AVolumeChangeReachesSoundsAlreadyPlaying) {
     std::chrono::steady_clock::time_point started;
     const std::vector<std::int16_t> samples = Capture(
