@@ -52,6 +52,7 @@ struct RunningCrowd {
             }
         }
         loader->LoadDataMap(5, loader->listDataMap);
+        ClearTrack();
         world.Step(1.0f / 60.0f);
         leader->PlayGame();
     }
@@ -86,13 +87,18 @@ struct RunningCrowd {
         control->tranLimitR = w.Find("LimitR")->transform();
     }
 
+    // The map's obstacles and groups go, so the whole crowd runs on; its coins stay.
+    void ClearTrack() {
+        engine::Transform* map = loader->ObjectMap->transform();
+        for (int i = 0; i < map->childCount(); ++i) {
+            engine::GameObject* placed = map->GetChild(i)->gameObject();
+            if (!placed->CompareTag("Coin")) placed->SetActive(false);
+        }
+    }
+
     void Restart() {
         leader->transform()->SetPosition(Vector3(0.0f));
-        for (const char* tag : {"Enemy", "Enemy2", "Player"}) {
-            for (engine::GameObject* placed : world.FindGameObjectsWithTag(tag)) {
-                if (placed->transform()->parent() == loader->ObjectMap->transform()) placed->SetActive(false);
-            }
-        }
+        ClearTrack();
         leader->movingToTarget = true;
     }
 };

@@ -17,27 +17,23 @@ constexpr float kTurnSeconds = 0.1f;
 }  // namespace
 
 void CrowdTurn::Turn(Movement& crowd, float angle) {
-    std::erase_if(running_, [](const Running& r) { return !r.model; });
+    std::erase_if(running_, [](const auto& entry) { return !entry.second.model; });
     for (const auto& entry : crowd.listAddPlayer) {
         engine::GameObject* figure = entry.get();
         if (!figure || figure->transform()->childCount() == 0) continue;
         engine::Transform* model = figure->transform()->GetChild(0);
-        auto found = std::find_if(running_.begin(), running_.end(), [model](const Running& r) { return r.model.get() == model; });
+        auto found = running_.find(model);
         // A model still turning to this side goes on: a tween first moves in
         // the frame after it starts, so one started anew every steered frame
         // would never move at all.
-        if (found != running_.end() && found->angle == angle && found->toSide.IsActive()) continue;
+        if (found != running_.end() && found->second.angle == angle && found->second.toSide.IsActive()) continue;
         // Any other turn, or the way back, gives way to the new one.
         engine::Tween::Kill(*model);
         engine::Ref<engine::Transform> turned(model);
         engine::TweenHandle toSide = engine::Tween::Rotate(*model, engine::Vector3(0, angle, 0), kTurnSeconds).OnComplete([turned] {
             if (turned) engine::Tween::Rotate(*turned, engine::Vector3(0.0f), kTurnSeconds);
         });
-        if (found != running_.end()) {
-            *found = Running{turned, toSide, angle};
-        } else {
-            running_.push_back({turned, toSide, angle});
-        }
+        running_.insert_or_assign(model, Running{turned, toSide, angle});
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/input/touch.h"
 #include "engine/tween/tween_handle.h"
 
-#include <vector>
+#include <unordered_map>
 
 class Movement;
 
@@ -24,7 +24,8 @@ private:
         engine::TweenHandle toSide;
         float angle = 0.0f;
     };
-    std::vector<Running> running_;
+    // By model, so a frame's turn finds each figure's state without a search.
+    std::unordered_map<const engine::Transform*, Running> running_;
 };
 
 // Steers the crowd leader sideways with a one-finger drag, between two track
