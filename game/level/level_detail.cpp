@@ -1,8 +1,6 @@
 #include "game/level/level_detail.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <string>
 
 #include "common/saturating.h"
