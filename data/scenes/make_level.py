@@ -338,6 +338,52 @@ def simple_panel(name, title, accent, message, close_calls):
     ], card_size=card)
 
 
+CHEST_CARD = (1000, 1400)
+CHESTS = 6
+
+
+def chest_panel():
+    """Three keys, six chests, and after the last key the video for three more and the way out."""
+    w, h = CHEST_CARD
+    path = "Canvas/chestUI/Card/"
+    keys = node("Keys", rect((0, 440), (420, 110)), {}, [
+        node("KeySlot%d" % i, rect((-130 + i * 130, 0), (100, 100)),
+             image("Key", [0.13, 0.14, 0.22, 0.2], sliced=False, raycast=False)) for i in range(3)] + [
+        node("Key%d" % i, rect((-130 + i * 130, 0), (100, 100)), image("Key", GOLD, sliced=False, raycast=False))
+        for i in range(3)])
+
+    def chest(i):
+        name = "Chest%d" % i
+        ref = lambda child, comp=None: {"ref": path + "Chests/" + name + "/" + child,
+                                        **({"component": comp} if comp else {})}
+        return node(name, rect((0, 0), (270, 270)), {
+            **image("RoundedRect", [0.98, 0.9, 0.7, 1]), "Button": {}, "Animator": {"controller": "chest"},
+            "Chest": {"objOpen": ref("objOpen"), "txtCoin": ref("objOpen/txtCoin", "Text"),
+                      "icon": ref("icon", "Image"),
+                      "anim": {"ref": path + "Chests/" + name, "component": "Animator"}}}, [
+            node("icon", rect((0, 0), (210, 210)), image("IconChest", sliced=False, raycast=False)),
+            node("objOpen", stretch(), {}, [
+                node("Open", rect((0, 30), (190, 190)), image("IconChestOpen", sliced=False, raycast=False)),
+                node("Coin", rect((-55, -95), (56, 56)), image("Coin", sliced=False, raycast=False)),
+                label("txtCoin", "", rect((30, -95), (130, 64)), size=52, color=INK)], active=False)])
+    room = {"OpenChest": {
+        "listKey": [{"ref": path + "Keys/Key%d" % i} for i in range(3)],
+        "listChest": [{"ref": path + "Chests/Chest%d" % i, "component": "Chest"} for i in range(CHESTS)],
+        "btnAdsKey": {"ref": path + "btnAdsKey", "component": "Button"},
+        "btnContinue": {"ref": path + "btnContinue", "component": "Button"}}}
+    return panel("chestUI", "Chest Room", ORANGE, [
+        label("Hint", "Each key opens one chest", rect((0, 340), (900, 70)), size=48, color=INK),
+        keys,
+        node("Chests", rect((0, 20), (900, 580)), {"GridLayoutGroup": {
+            "cellSize": [270, 270], "spacing": [30, 30], "columns": 3, "childAlignment": "MiddleCenter"}},
+            [chest(i) for i in range(CHESTS)]),
+        button("btnAdsKey", rect((0, -390), (640, 150)), PURPLE, text="+3 Keys", icon="IconVideo", text_size=60,
+               active=False),
+        button("btnContinue", rect((0, -570), (640, 150)), GREEN, text="CONTINUE", icon="Arrow", text_size=64,
+               active=False),
+    ], card_size=CHEST_CARD, extra=room)
+
+
 def paged_view(path, pages, cell, columns, spacing, panel_path, y=40, size=(860, 820), dots_y=-410):
     """A swiped row of pages under `path`, with step buttons and one dot per page below it."""
     grid = [node("Page%d" % i, rect((0, 0), (800, 800)), {"GridLayoutGroup": {
@@ -455,7 +501,7 @@ def canvas():
         retry_panel(), next_panel(), setting_panel(), shop_panel(), level_panel(map_count()), popup_panel(),
         rate_panel(),
         simple_panel("moreAppUI", "More Games", BLUE, "More games are on the way.", [hide_self("Canvas/moreAppUI")]),
-        simple_panel("chestUI", "Chest Room", ORANGE, "Three keys open the chests.", [hide_self("Canvas/chestUI")]),
+        chest_panel(),
         ads_demo_panel(),
     ]
     return {"name": "Canvas", "components": {"Canvas": {}, "RectTransform": stretch()},

@@ -137,6 +137,33 @@ def video(x, y):
     return None
 
 
+WOOD = (0.62, 0.38, 0.18, 1)
+WOOD_DARK = (0.45, 0.26, 0.12, 1)
+GOLD = (1.0, 0.78, 0.15, 1)
+
+
+def chest(open_lid):
+    """A wooden chest with gold bands; open, its lid stands up over a heap of gold."""
+    def shade(x, y):
+        layers = []
+        if open_lid:
+            layers += [(box(x, y, 0, 0.42, 0.82, 0.3), OUTLINE), (box(x, y, 0, 0.42, 0.76, 0.25), WOOD_DARK),
+                       (x * x / 0.55 + (y - 0.05) ** 2 / 0.08 <= 1, GOLD)]
+        else:
+            layers += [(box(x, y, 0, 0.18, 0.86, 0.28), OUTLINE), (box(x, y, 0, 0.18, 0.8, 0.23), WOOD)]
+        layers += [(box(x, y, 0, -0.38, 0.86, 0.38), OUTLINE), (box(x, y, 0, -0.38, 0.8, 0.33), WOOD),
+                   (box(x, y, -0.5, -0.38, 0.08, 0.33), GOLD), (box(x, y, 0.5, -0.38, 0.08, 0.33), GOLD)]
+        if not open_lid:
+            layers += [(box(x, y, -0.5, 0.18, 0.08, 0.23), GOLD), (box(x, y, 0.5, 0.18, 0.08, 0.23), GOLD),
+                       (box(x, y, 0, -0.08, 0.14, 0.16), OUTLINE), (box(x, y, 0, -0.08, 0.1, 0.12), GOLD)]
+        colour = None
+        for inside, c in layers:
+            if inside:
+                colour = c
+        return colour
+    return shade
+
+
 # Skins by id: name, body colour, pattern, body mesh. The templates' skin
 # lists and the shop's icons follow this order.
 SKINS = [
@@ -223,7 +250,8 @@ def skin_icon(colour, kind, mesh):
 
 
 def main():
-    for name, shade in [("IconSword", sword), ("IconHeart", heart), ("IconShield", shield), ("IconVideo", video)]:
+    for name, shade in [("IconSword", sword), ("IconHeart", heart), ("IconShield", shield), ("IconVideo", video),
+                        ("IconChest", chest(False)), ("IconChestOpen", chest(True))]:
         write_png(name, render(shade))
     for name, colour, kind, mesh in SKINS:
         write_png("Skin" + name, render(body_texture(colour, kind), 64, 1), 64)

@@ -147,7 +147,7 @@ public:
     void Win() override;
     // The chest room with three keys, otherwise the payout and the victory panel.
     void ShowWinUI();
-    void ShowWin();
+    void ShowWin() override;
     // A few fireworks over the castle, again every second while the scene lasts.
     void RandomFireWork();
     // Once per level: false when the level is already being left (a second tap on next or retry).

@@ -15,6 +15,7 @@
 #include "game/progress/progress_link.h"
 #include "game/progress/reward_video.h"
 #include "game/progress/upgrade_rules.h"
+#include "services/ads/advertisment_synthetic.h"
 #include "services/tracking/game_tracking.h"
 #include "ui/sound_manager.h"
 
@@ -194,12 +195,11 @@ void ButtonUpgrade::UpgradeHeal() { Click(&ButtonUpgrade::Heal); }
 
 void ButtonUpgrade::WatchAdsUpgrade(std::function<void()> onDone) {
     GameTracking::LogWatchVideoReward("panel_UPGRADE");
-    const RewardVideo::Preference preference = RewardVideo::Draw();
+    const TypeAds preference = AdvertismentSynthetic::DrawPreference();
     engine::Ref<ButtonUpgrade> self(this);
     RewardVideo::Show(
         preference,
-        [self, onDone, analytics = preference.analytics] {
-            if (TimePlay::instance) TimePlay::instance->LowerShowAdsLater();
+        [self, onDone, analytics = AdvertismentSynthetic::RewardText(preference)] {
             GameTracking::LogTypeAds(analytics);
             if (!self) return;
             self->isBuying = false;

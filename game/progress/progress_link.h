@@ -27,6 +27,8 @@ public:
     virtual void ShowKey() = 0;
     // The notice popup with `text`.
     virtual void ShowNoti(const std::string& text) = 0;
+    // Pays out the win and shows the victory panel; the chest room ends with it.
+    virtual void ShowWin() = 0;
     // The switch that opens every level and skips interstitials.
     virtual bool NoAds() const = 0;
     // The shop's item buttons and the level list's buttons, rebuilt by their panels.

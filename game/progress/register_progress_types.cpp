@@ -6,6 +6,8 @@
 #include "game/crowd/weapons.h"
 #include "game/progress/button_shop.h"
 #include "game/progress/button_upgrade.h"
+#include "game/progress/chest.h"
+#include "game/progress/open_chest.h"
 #include "game/progress/shop_controll.h"
 #include "game/progress/type_upgrade.h"
 #include "game/progress/upgrade_effect.h"
@@ -59,4 +61,17 @@ void RegisterProgressTypes(engine::TypeRegistry& registry) {
         .Field("listTransButton", &ShopControll::listTransButton)
         .Field("panelNotice", &ShopControll::panelNotice)
         .Field("imgDemo", &ShopControll::imgDemo);
+    registry.Register<Chest>("Chest")
+        .Field("objOpen", &Chest::objOpen)
+        .Field("txtCoin", &Chest::txtCoin)
+        .Field("icon", &Chest::icon)
+        .Field("isOpen", &Chest::isOpen)
+        .Field("anim", &Chest::anim)
+        .Method("ShowOpen", &Chest::ShowOpen);
+    registry.Register<OpenChest>("OpenChest")
+        .Field("listKey", &OpenChest::listKey)
+        .Field("listChest", &OpenChest::listChest)
+        .Field("btnAdsKey", &OpenChest::btnAdsKey)
+        .Field("btnContinue", &OpenChest::btnContinue)
+        .Method("Open", &OpenChest::Open);
 }

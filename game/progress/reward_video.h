@@ -1,24 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-// The rewarded videos of the upgrade panel and the chest room. Every
-// placement first draws which network it prefers: a random integer from 1 to
-// 99, odd for the second network, even for the first.
+#include "services/ads/type_ads.h"
+
+// The rewarded videos of the upgrade panel and the chest room, through the
+// ad facade: TimePlay.showAds is raised for the video (so coming back from it
+// shows no app-open ad) and lowered a second after it was watched; with no
+// video to show it stays raised, as the facade's callers expect.
 namespace RewardVideo {
 
-struct Preference {
-    bool preferSecond = false;
-    // What the upgrade placement reports when the video was watched.
-    std::string analytics;
-};
-
-Preference Draw();
-
-// Raises TimePlay.showAds and asks the ad facade for a video. onComplete runs
-// when one was watched (showAds is lowered a second later); onNotAvailable
-// when none could be shown, with showAds left raised.
-void Show(const Preference& preference, std::function<void()> onComplete, std::function<void()> onNotAvailable);
+void Show(TypeAds preference, std::function<void()> onComplete, std::function<void()> onNotAvailable);
 
 }  // namespace RewardVideo

@@ -71,8 +71,9 @@ TEST_F(LevelSceneTest, ControllerHasEveryPanelAndLabelAndTheControlsScriptsReach
         ASSERT_NE(control, nullptr) << name;
         EXPECT_GT(control->GetComponent<engine::Button>()->onClick.listenerCount(), 0u) << name;
     }
+    // The chest room has no close control: its continue button is the way out.
     for (const auto* panel : {&level->settingUI, &level->shopUI, &level->levelUI, &level->popupUI, &level->rateUI,
-                              &level->moreAppUI, &level->chestUI}) {
+                              &level->moreAppUI}) {
         engine::Transform* close = (*panel)->transform()->Find("Card/btnClose");
         ASSERT_NE(close, nullptr) << (*panel)->name;
         EXPECT_GT(close->gameObject()->GetComponent<engine::Button>()->onClick.listenerCount(), 0u);

@@ -1,0 +1,132 @@
+#include "game/progress/open_chest.h"
+
+#include <cstddef>
+#include <limits>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/progress/progress_link.h"
+#include "game/progress/reward_video.h"
+#include "game/store/game_data.h"
+#include "services/ads/advertisment_synthetic.h"
+
+namespace {
+
+constexpr int kKeys = 3;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+}
+
+void SetChestEnabled(Chest& chest, bool enabled) {
+    if (auto* button = chest.gameObject()->GetComponent<engine::Button>()) button->interactable = enabled;
+}
+
+void RefreshHudKeys() {
+    if (ProgressLink::current) ProgressLink::current->ShowKey();
+}
+
+}  // namespace
+
+void OpenChest::Start() {
+    if (GameData::instance) GameData::instance->SetKey(kKeys);
+    InitChest();
+}
+
+void OpenChest::InitChest() {
+    if (btnContinue) btnContinue->onClick.AddListener([this] { Continue(); });
+    if (btnAdsKey) btnAdsKey->onClick.AddListener([this] { WatchAdsKey(); });
+    for (std::size_t i = 0; i < listChest.size(); ++i) {
+        Chest* chest = listChest[i].get();
+        if (!chest) continue;
+        chest->isOpen = false;
+        if (auto* button = chest->gameObject()->GetComponent<engine::Button>()) {
+            const int id = static_cast<int>(i);
+            button->onClick.AddListener([this, id] {
+                engine::Log::Info("click");
+                Open(id);
+            });
+        }
+    }
+}
+
+void OpenChest::Open(int id) {
+    GameData* data = GameData::instance.get();
+    const int keys = data ? data->GetKey() : 0;
+    if (keys < 1) return;
+    if (id < 0 || static_cast<std::size_t>(id) >= listChest.size() || !listChest[static_cast<std::size_t>(id)]) {
+        return;
+    }
+    Chest& chest = *listChest[static_cast<std::size_t>(id)];
+    if (chest.isOpen) return;
+    if (static_cast<std::size_t>(keys - 1) < listKey.size()) SetShown(listKey[static_cast<std::size_t>(keys - 1)], false);
+    data->SetKey(keys - 1);
+    RefreshHudKeys();
+    chest.isOpen = true;
+    SetChestEnabled(chest, false);
+    if (chest.anim) chest.anim->SetBool(KeyAnimName(KeyAnim::OpenChest), true);
+    RandomPrize(chest);
+    if (keys == 1) engine::StartRoutine(*this, ShowButton());
+}
+
+void OpenChest::RandomPrize(Chest& chest) {
+    const int prize = listPrize[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listPrize.size())))];
+    if (chest.txtCoin) chest.txtCoin->text = std::to_string(prize);
+    if (GameData* data = GameData::instance.get()) {
+        const int coins = data->GetCoin();
+        data->SetCoin(coins > std::numeric_limits<int>::max() - prize ? std::numeric_limits<int>::max()
+                                                                      : coins + prize);
+    }
+    if (ProgressLink::current) ProgressLink::current->SetCoin();
+}
+
+engine::Routine OpenChest::ShowButton() {
+    for (const auto& chest : listChest) {
+        if (chest) SetChestEnabled(*chest, false);
+    }
+    if (!watchAds) {
+        SetShown(btnAdsKey, true);
+        co_await engine::WaitForSeconds(1.5f);
+    } else {
+        co_await engine::WaitForSeconds(0.0f);
+    }
+    SetShown(btnContinue, true);
+}
+
+void OpenChest::ReopenChest() {
+    for (const auto& chest : listChest) {
+        if (chest && !chest->isOpen) SetChestEnabled(*chest, true);
+    }
+}
+
+void OpenChest::WatchAdsKey() {
+    if (watchAds) return;
+    engine::Ref<OpenChest> self(this);
+    RewardVideo::Show(
+        AdvertismentSynthetic::DrawPreference(),
+        [self] {
+            if (!self) return;
+            SetShown(self->btnAdsKey, false);
+            SetShown(self->btnContinue, false);
+            self->watchAds = true;
+            for (const auto& key : self->listKey) SetShown(key, true);
+            if (GameData::instance) GameData::instance->SetKey(kKeys);
+            RefreshHudKeys();
+            self->ReopenChest();
+        },
+        [] {
+            if (ProgressLink::current) ProgressLink::current->ShowNoti("There is no more ads. Comeback later!");
+        });
+}
+
+void OpenChest::Continue() {
+    if (ProgressLink::current) {
+        if (engine::GameObject* room = ProgressLink::current->ChestRoom()) room->SetActive(false);
+        ProgressLink::current->ShowWin();
+    }
+}
