@@ -411,10 +411,10 @@ LEVEL_CARD = (1000, 1400)
 
 
 def map_count():
-    """How many normal maps the map loader lists (its template is generated beside the others)."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(os.path.dirname(here), "templates", "MapLoader.json")) as f:
-        return len(json.load(f)["components"]["LoadMap"]["listDataMap"])
+    """How many normal maps the map loader lists."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "templates"))
+    from make_templates import NORMAL_MAPS
+    return NORMAL_MAPS
 
 
 def level_panel(map_count):
