@@ -228,7 +228,21 @@ def in_game():
         [node("Fill", stretch(), image("RoundedRect", GOLD, raycast=False))])
     clock = label("txtTime", "00:00:00", rect((0, -262), (400, 50), anchor=(0.5, 1)), size=36,
                   color=[1, 1, 1, 0.8], bold=False)
-    return node("inGameUI", stretch(), {}, [coins, stats, keys, progress, clock])
+    return node("inGameUI", stretch(), {}, [coins, stats, keys, progress, clock, crowd_counter()])
+
+
+def crowd_counter():
+    """The crowd's size on a badge over the leader's head, placed every frame."""
+    path = "Canvas/inGameUI/CrowdCounter"
+    return node("CrowdCounter", rect((0, 0), (10, 10), anchor=(0, 0)), {"CrowdCounter": {
+        "leader": {"ref": "Player", "component": "Movement"},
+        "view": {"ref": "Main Camera", "component": "Camera"},
+        "canvas": {"ref": "Canvas", "component": "Canvas"},
+        "label": {"ref": path + "/Badge/txtCrowd", "component": "Text"},
+        "shownWith": {"ref": "Canvas/objLevel"}}}, [
+        node("Badge", rect((0, 40), (170, 96)), image("RoundedRect", [0.1, 0.35, 0.85, 0.92], raycast=False), [
+            node("Icon", rect((-44, 0), (56, 56)), image("Circle", WHITE, sliced=False, raycast=False)),
+            label("txtCrowd", "1", rect((22, 0), (110, 90)), size=66)])])
 
 
 # ---------------------------------------------------------------- panels

@@ -6,6 +6,7 @@
 #include "game/crowd/attached_body.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/drag.h"
+#include "game/crowd/crowd_counter.h"
 #include "game/crowd/die.h"
 #include "game/crowd/drag_mouse.h"
 #include "game/crowd/fade_obstacle.h"
@@ -92,6 +93,13 @@ void RegisterCrowdTypes(engine::TypeRegistry& registry) {
         .Field("mesh", &FadeObstacle::mesh)
         .Field("fadeMaterial", &FadeObstacle::fadeMaterial);
     registry.Register<TrapChangeParent>("TrapChangeParent");
+    registry.Register<CrowdCounter>("CrowdCounter")
+        .Field("leader", &CrowdCounter::leader)
+        .Field("view", &CrowdCounter::view)
+        .Field("canvas", &CrowdCounter::canvas)
+        .Field("label", &CrowdCounter::label)
+        .Field("shownWith", &CrowdCounter::shownWith)
+        .Field("height", &CrowdCounter::height);
     registry.Register<AnimatorPose>("AnimatorPose");
     registry.Register<ReplayEffect>("ReplayEffect");
 }

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/crowd/crowd_counter.h"
 #include "game/crowd/die.h"
 #include "game/crowd/runobject.h"
 #include "game/level/level_detail.h"
@@ -91,6 +92,21 @@ TEST_F(DeathsTest, ARunningObstacleKnocksOutAMemberThenFallsAndTouchesNothingMor
     EXPECT_EQ(first->GetComponent<engine::BoxCollider>(), nullptr) << "the figure's physics is stripped";
     EXPECT_FALSE(InCrowd(first));
     EXPECT_FALSE(retryUi->activeSelf()) << "the leader behind it is not touched";
+}
+
+TEST_F(DeathsTest, TheCrowdCounterCountsTheLeaderAndEveryFigureStillStanding) {
+    BuildLevel();
+    auto* counter = world.CreateGameObject("Counter")->AddComponent<CrowdCounter>();
+    counter->leader = leader_;
+    EXPECT_EQ(counter->CrowdSize(), 1);
+    GameObject* first = Member(Vector3(-0.6f, 0, 1.0f));
+    Member(Vector3(0.6f, 0, 1.0f));
+    EXPECT_EQ(counter->CrowdSize(), 3);
+    first->GetComponent<Die>()->Death();
+    RunFor(0.2f);
+    EXPECT_EQ(counter->CrowdSize(), 2);
+    LeaderDie().Death();
+    EXPECT_EQ(counter->CrowdSize(), 1) << "the fallen leader no longer counts";
 }
 
 // A level controller that counts the victories it is asked for.
