@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "game/crowd/die.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/weapons.h"
 #include "game/store/game_data.h"
@@ -270,10 +271,13 @@ void ButtonUpgrade::Purchase() {
     if (type != TypeUpgrade::coin) {
         const bool isDamage = type == TypeUpgrade::damage;
         const int stat = SaturatedIncrement(isDamage ? data->GetDamage() : data->GetHeal());
+        Die* fighter = Player ? Player->gameObject()->GetComponent<Die>() : nullptr;
         if (isDamage) {
             data->SetDamage(stat);
+            if (fighter) fighter->dame = stat;
         } else {
             data->SetHeal(stat);
+            if (fighter) fighter->heal = stat;
         }
         if (ProgressLink::current) ProgressLink::current->ShowDamageAndHeal();
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/crowd/die.h"
 #include "game/crowd/weapons.h"
 #include "game/level/level_detail.h"
 #include "game/progress/button_upgrade.h"
@@ -85,6 +86,7 @@ TEST_F(UpgradeTest, ABuyTakesThePriceRaisesLevelStatAndPriceOnceEvenWhenTappedTw
     EXPECT_EQ(TextOf(damage().txtPrice), "300");
     EXPECT_EQ(TextOf(damage().txtDescrip), "2       <color=#4BFB2F>3</color>");
     EXPECT_EQ(TextOf(LevelDetail::instance->txtDame), "2");
+    EXPECT_EQ(At<Die>("Player")->dame, 2);
     EXPECT_EQ(TextOf(LevelDetail::instance->txtCoinInGame), "900");
 
     // The burst: ten icons, gone about half a second later.
@@ -96,6 +98,7 @@ TEST_F(UpgradeTest, ABuyTakesThePriceRaisesLevelStatAndPriceOnceEvenWhenTappedTw
     Tap(heal());
     EXPECT_EQ(data().GetCoin(), 800);
     EXPECT_EQ(data().GetHeal(), 2);
+    EXPECT_EQ(At<Die>("Player")->heal, 2);
     Tap(coin());
     EXPECT_EQ(data().GetCoin(), 700);
     EXPECT_EQ(data().GetLevelCoin(), 2);
