@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "app/scenes/scenes.h"
 #include "engine/core/log.h"
@@ -130,9 +131,11 @@ void BM_CrowdMidRun(benchmark::State& state) {
 BENCHMARK(BM_CrowdMidRun)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 // The same run drawn in a 540 x 960 window (run it under xvfb-run) through a
-// camera riding behind the leader.
+// camera riding behind the leader, at the game's distance or three times as
+// far. With VARNOK_BENCH_SHOT=PREFIX each run ends with PREFIX-SIZE-DISTANCE.png.
 void BM_CrowdMidRunWindowed(benchmark::State& state) {
     RunningCrowd run(static_cast<int>(state.range(0)));
+    const auto distance = static_cast<float>(state.range(1));
     auto& render = run.world.GetSystem<engine::RenderSystem>();
     if (!std::getenv("DISPLAY") || !render.OpenWindow("crowd_bench", 540, 960)) {
         state.SkipWithError("no display");
@@ -141,12 +144,22 @@ void BM_CrowdMidRunWindowed(benchmark::State& state) {
     engine::GameObject* eye = run.world.CreateGameObject("Main Camera", run.leader->transform());
     eye->SetTag("MainCamera");
     eye->AddComponent<engine::Camera>();
-    eye->transform()->SetLocalPosition(Vector3(0.0f, 6.43f, -11.0f));
+    eye->transform()->SetLocalPosition(Vector3(0.0f, 6.43f, -11.0f) * distance);
     eye->transform()->SetLocalEulerAngles(Vector3(25.0f, 0.0f, 0.0f));
     RunSwaying(state, run);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = render.drawCalls();
+    if (const char* prefix = std::getenv("VARNOK_BENCH_SHOT")) {
+        render.SaveScreenshot(std::string(prefix) + "-" + std::to_string(state.range(0)) + "-" +
+                              std::to_string(state.range(1)) + ".png");
+    }
 }
-BENCHMARK(BM_CrowdMidRunWindowed)->Arg(200)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CrowdMidRunWindowed)
+    ->Args({200, 1})
+    ->Args({200, 3})
+    ->Args({1000, 1})
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
