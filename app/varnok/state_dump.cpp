@@ -1,7 +1,8 @@
 #include "app/varnok/state_dump.h"
 
+#include "app/varnok/prefs_dump.h"
+
 #include <fstream>
-#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -30,22 +31,6 @@ void FlattenReferences(json& value) {
     } else if (value.is_array()) {
         for (json& item : value) FlattenReferences(item);
     }
-}
-
-json DumpPrefs() {
-    json prefs = json::object();
-    for (const engine::PrefsEntry& entry : engine::PlayerPrefs::Entries()) {
-        prefs[entry.key] = std::visit(
-            [](const auto& v) -> json {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
-                    return nullptr;
-                } else {
-                    return v;
-                }
-            },
-            entry.value);
-    }
-    return prefs;
 }
 
 }  // namespace
@@ -82,7 +67,7 @@ json DumpState(const engine::World& world, const engine::TypeRegistry& registry)
             {"scene", world.activeSceneIndex()},
             {"input", std::move(input)},
             {"objects", std::move(objects)},
-            {"prefs", DumpPrefs()}};
+            {"prefs", DumpPrefs(engine::PlayerPrefs::Entries())}};
 }
 
 bool WriteStateDump(const engine::World& world, const engine::TypeRegistry& registry, const std::string& path) {
@@ -91,9 +76,7 @@ bool WriteStateDump(const engine::World& world, const engine::TypeRegistry& regi
         engine::Log::Error("Dump: cannot write " + path);
         return false;
     }
-    // Stored texts and keys come from outside and may not be valid UTF-8:
-    // bad bytes are written as U+FFFD rather than stopping the dump.
-    out << DumpState(world, registry).dump(1, ' ', false, json::error_handler_t::replace) << '\n';
+    out << DumpText(DumpState(world, registry)) << '\n';
     return static_cast<bool>(out);
 }
 

@@ -50,7 +50,19 @@ std::shared_ptr<Material> LoadMaterialFile(const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;
     LoadError why;
-    std::optional<Json> document = ReadDataJson(file, why);
+    const std::optional<std::string> text = ReadDataFile(file, why);
+    if (!text) {
+        Log::Error(why.Line());
+        return nullptr;
+    }
+    return LoadMaterialText(name, *text, file);
+}
+
+}  // namespace
+
+std::shared_ptr<Material> LoadMaterialText(const std::string& name, std::string_view text, const std::string& file) {
+    LoadError why{file, "/", ""};
+    std::optional<Json> document = ParseDataJson(text, why);
     if (!document) {
         Log::Error(why.Line());
         return nullptr;
@@ -64,8 +76,6 @@ std::shared_ptr<Material> LoadMaterialFile(const std::string& name) {
     }
     return material;
 }
-
-}  // namespace
 
 void InstallMaterialFiles() { Materials::Registry().SetLoader(LoadMaterialFile); }
 

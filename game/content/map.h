@@ -19,3 +19,10 @@ struct Map {
     void InitDataMap(int id, int healDefValue, int numEnemyValue, const std::vector<engine::Ref<ObjectID>>& listTrap,
                      bool bonusLevel);
 };
+
+namespace engine {
+class TypeRegistry;
+}
+
+// Map and ObjectInfo as map files name them.
+void RegisterMapTypes(engine::TypeRegistry& registry);

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/serialize/type_builder.h"
 #include "game/content/load_map.h"
+#include "game/content/map.h"
 #include "game/content/theme_manager.h"
 #include "game/content/themed_road.h"
 #include "engine/render/render_codecs.h"
@@ -17,16 +18,7 @@ void RegisterContentTypes(engine::TypeRegistry& registry) {
     RegisterSequencerTypes(registry);
     RegisterTrapTypes(registry);
     registry.Register<ObjectID>("ObjectID").Field("ID", &ObjectID::ID);
-    registry.Register<ObjectInfo>("ObjectInfo")
-        .Field("id", &ObjectInfo::id)
-        .Field("position", &ObjectInfo::position)
-        .Field("rotation", &ObjectInfo::rotation);
-    registry.Register<Map>("Map")
-        .Field("ID", &Map::ID)
-        .Field("isBonusLevel", &Map::isBonusLevel)
-        .Field("healDef", &Map::healDef)
-        .Field("numEnemy", &Map::numEnemy)
-        .Field("listObject", &Map::listObject);
+    RegisterMapTypes(registry);
     registry.Register<LoadMap>("LoadMap")
         .Field("ID", &LoadMap::ID)
         .Field("listObjectTmp", &LoadMap::listObjectTmp)

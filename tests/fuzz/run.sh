@@ -1,21 +1,66 @@
 #!/usr/bin/env bash
-# Builds the template-loader fuzzer with clang and runs it on the seed corpus.
-#   tests/fuzz/run.sh [SECONDS]   (default 60)
-# Exits non-zero when the fuzzer finds a crash, a sanitizer report or a
-# broken promise (a rejected file must log exactly one error line).
+# Builds the fuzz targets with clang and runs each on its seeds, sharing one
+# time budget between them.
+#   tests/fuzz/run.sh [SECONDS] [TARGET...]   (default 120 s over every target)
+# Exits non-zero when a target finds a crash, a sanitizer report or a broken
+# promise (a rejected file must log exactly one error line, and so on).
+# Prints one line per target with the number of inputs it ran.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-seconds="${1:-60}"
+seconds="${1:-120}"
+shift || true
 build="${VARNOK_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
-cmake -S "$root/tests/fuzz/project" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+# target : seed folders : longest input
+targets=(
+  "template_loader_fuzzer:tests/fuzz/seeds/template:4096"
+  "scene_loader_fuzzer:tests/fuzz/seeds/scene tests/fuzz/seeds/template:8192"
+  "map_loader_fuzzer:data/assets/maps:16384"
+  "animator_controller_fuzzer:data/animations:8192"
+  "material_fuzzer:data/materials:1024"
+  "script_fuzzer:tests/fuzz/seeds/script:4096"
+  "prefs_dump_fuzzer:tests/fuzz/seeds/prefs:2048"
+)
+if [ "$#" -gt 0 ]; then
+  chosen=()
+  for t in "${targets[@]}"; do
+    for want in "$@"; do [ "${t%%:*}" = "$want" ] && chosen+=("$t"); done
+  done
+  targets=("${chosen[@]}")
+fi
 
-# New inputs go to a scratch corpus; the seeds in the tree stay as they are.
-corpus="$build/corpus"
-findings="$build/findings"
-mkdir -p "$corpus" "$findings"
-cd "$findings"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$build/template_loader_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
-  -dict="$root/tests/fuzz/template.dict" "$corpus" "$root/tests/fuzz/seeds"
+cmake -S "$root/tests/fuzz/project" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+names=()
+for t in "${targets[@]}"; do names+=("${t%%:*}"); done
+cmake --build "$build" -j "$(nproc)" --target "${names[@]}" >/dev/null
+
+each=$(( seconds / ${#targets[@]} ))
+[ "$each" -ge 1 ] || each=1
+summary=()
+for t in "${targets[@]}"; do
+  name="${t%%:*}"
+  rest="${t#*:}"
+  seeds="${rest%:*}"
+  max_len="${rest##*:}"
+  # New inputs go to a scratch corpus; the seeds in the tree stay as they are.
+  corpus="$build/corpus/$name"
+  findings="$build/findings/$name"
+  mkdir -p "$corpus" "$findings"
+  seed_dirs=()
+  for s in $seeds; do seed_dirs+=("$root/$s"); done
+  dict=()
+  [ -f "$root/tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
+  echo "== $name: ${each}s"
+  (cd "$findings" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$build/$name" -max_total_time="$each" -max_len="$max_len" -timeout=10 -print_final_stats=1 "${dict[@]}" \
+    "$corpus" "${seed_dirs[@]}" 2>&1 | tee "$build/$name.log" | grep -E "^(==|#[0-9]+ +DONE|stat::number_of_executed_units|SUMMARY|ERROR)" || true)
+  status=${PIPESTATUS[0]}
+  runs=$(grep -Eo "stat::number_of_executed_units: [0-9]+" "$build/$name.log" | grep -Eo "[0-9]+$" || echo "?")
+  if grep -qE "^(==[0-9]+==ERROR|SUMMARY: )|deadly signal|Test unit written" "$build/$name.log"; then
+    echo "$name FAILED: see $build/$name.log and $findings"
+    exit 1
+  fi
+  summary+=("$name: $runs runs in ${each}s")
+done
+echo "== fuzz runs"
+printf '%s\n' "${summary[@]}"
