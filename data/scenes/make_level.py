@@ -136,11 +136,11 @@ def start_screen():
                                                     ("btnLevel", "Levels")])]
     daily = button("btnDailyReward", rect((-120, -800), (170, 170), anchor=(1, 1)), GREEN, icon="Star")
     daily_label = caption("btnDailyRewardLabel", "Daily", rect((-120, -915), (210, 58), anchor=(1, 1)))
-    play = button("btnPlay", rect((0, 600), (640, 190), anchor=(0.5, 0)), GREEN, text="PLAY", icon="Arrow",
+    play = button("btnPlay", rect((0, 680), (640, 190), anchor=(0.5, 0)), GREEN, text="PLAY", icon="Arrow",
                   calls=tap, text_size=96)
     arrow = lambda name, x, turn: {**node(name, rect((x, 0), (110, 110)), image("Arrow", [1, 1, 1, 0.9], sliced=False,
                                                                                   raycast=False)), "rotation": [0, 0, turn]}
-    hint = node("imgFinger", rect((0, 900), (150, 150), anchor=(0.5, 0)), image("Circle", [1, 1, 1, 0.9], raycast=False),
+    hint = node("imgFinger", rect((0, 990), (150, 150), anchor=(0.5, 0)), image("Circle", [1, 1, 1, 0.9], raycast=False),
                 [arrow("Left", -170, 180), arrow("Right", 170, 0),
                  caption("Hint", "Drag to steer", rect((0, -150), (440, 76)))])
     return node("upgradeUI", stretch(), {}, [*side_buttons, *side_labels, daily, daily_label, play, hint,
@@ -165,7 +165,7 @@ def upgrade_button(index, name, kind, title, icon, handler):
     ads = node("imgAds", rect((0, -115), (260, 86)), image("RoundedRect", PURPLE, raycast=False), [
         node("Icon", rect((-85, 0), (70, 70)), image("IconVideo", sliced=False, raycast=False)),
         label("Label", "FREE", rect((30, 0), (170, 80)), size=48)], active=False)
-    badge = node("imgUpgrade", rect((w / 2 - 28, h / 2 - 28), (72, 72)), image("Circle", GREEN, raycast=False), [
+    badge = node("imgUpgrade", rect((w / 2 - 12, h / 2 - 12), (64, 64)), image("Circle", GREEN, raycast=False), [
         {**node("Arrow", rect((0, 0), (44, 44)), image("Arrow", sliced=False, raycast=False)), "rotation": [0, 0, 90]}],
         active=False)
     fields = {
@@ -182,7 +182,7 @@ def upgrade_button(index, name, kind, title, icon, handler):
     click = [{"target": {"ref": path, "component": "ButtonUpgrade"}, "method": handler}]
     return node(name, rect(((index - 1) * 345, 0), (w, h)), {
         **image("RoundedRect", [0.1, 0.11, 0.2, 0.88]), "Button": {"onClick": click}, "ButtonUpgrade": fields}, [
-        label("txtLevel", title, rect((0, 135), (w - 40, 50)), size=40, color=GOLD),
+        label("txtLevel", title, rect((0, 135), (w - 110, 50)), size=40, color=GOLD),
         node("imageDes", rect((0, 70), (96, 96)), image(icon, sliced=False, raycast=False)),
         arrow("imgArrow", -95), arrow("imgArrow1", 95),
         label("txtDescrip", "", rect((0, -20), (w - 20, 70)), size=48),
@@ -190,7 +190,8 @@ def upgrade_button(index, name, kind, title, icon, handler):
 
 
 def upgrade_row():
-    return node("Upgrades", rect((0, 270), (1040, 340), anchor=(0.5, 0)), {},
+    # Above the bottom banner.
+    return node("Upgrades", rect((0, 330), (1040, 340), anchor=(0.5, 0)), {},
                 [upgrade_button(i, *u) for i, u in enumerate(UPGRADES)])
 
 
