@@ -73,7 +73,7 @@ def firework(index, colour):
 
 
 def road_mark():
-    return {"name": "RoadMark", "components": {"SpriteRenderer": {"size": [1.0, 1.0]}}}
+    return {"name": "RoadMark", "components": {"SpriteRenderer": {}}}
 
 
 def bomb(name):

@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/procedural_pose.h"
 #include "engine/render/render_codecs.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/serialize/type_builder.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh)
         .Field("materials", &MeshRenderer::materials);
+    // The tint and the size are set by code (fades, marks); the picture is data.
+    registry.Register<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     registry.Enum<PoseState>("PoseState")
         .Value("Idle", PoseState::Idle)
         .Value("Run", PoseState::Run)

@@ -6,8 +6,13 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/assets.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/crowd/crowd_counter.h"
 #include "game/crowd/die.h"
+#include "game/crowd/fade_obstacle.h"
+#include "game/crowd/hit_road.h"
 #include "game/crowd/runobject.h"
 #include "game/level/level_detail.h"
 #include "tests/crowd/crowd_fixture.h"
@@ -107,6 +112,39 @@ TEST_F(DeathsTest, TheCrowdCounterCountsTheLeaderAndEveryFigureStillStanding) {
     EXPECT_EQ(counter->CrowdSize(), 2);
     LeaderDie().Death();
     EXPECT_EQ(counter->CrowdSize(), 1) << "the fallen leader no longer counts";
+}
+
+TEST_F(DeathsTest, AnObstacleTurnsSeeThroughForTheLeaderOnlyAndARoadMarkFadesAway) {
+    BuildLevel();
+    GameObject* member = Member(Vector3(2.5f, 0, 1.0f));
+    GameObject* arch = world.CreateGameObject("Arch");
+    arch->transform()->SetPosition(Vector3(0, 0, 4));
+    auto* volume = arch->AddComponent<engine::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = Vector3(8, 2, 1);
+    auto* fade = arch->AddComponent<FadeObstacle>();
+    auto* renderer = world.CreateGameObject("Mesh")->AddComponent<engine::MeshRenderer>();
+    renderer->materials.assign(2, engine::Materials::Get("ObstacleRed"));
+    fade->mesh.emplace_back(renderer);
+    fade->fadeMaterial.name = "Marker";
+    auto* road = arch->AddComponent<HitRoad>();
+    GameObject* mark = world.LoadTemplate("RoadMark");
+    ASSERT_NE(mark, nullptr);
+    road->hitObject = mark->GetComponent<engine::SpriteRenderer>();
+    leader().PlayGame();
+    RunFor(0.6f);
+    EXPECT_EQ(LogCount(engine::LogKind::Info, "=====> Player     MainPlayer"), 1) << "the member does not count";
+    ASSERT_EQ(renderer->materials.size(), 2u);
+    for (const auto& material : renderer->materials) EXPECT_EQ(material, engine::Materials::Get("Marker"));
+    // Leader and member each leave a black mark lying flat, gone after three seconds.
+    std::vector<engine::SpriteRenderer*> marks = world.FindObjectsOfType<engine::SpriteRenderer>();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0]->transform()->eulerAngles().x, 90.0f);
+    EXPECT_LT(marks[0]->color().a, 1.0f);
+    EXPECT_EQ(marks[0]->color().r, 0.0f);
+    RunFor(3.1f);
+    EXPECT_TRUE(world.FindObjectsOfType<engine::SpriteRenderer>().empty());
+    EXPECT_TRUE(member->activeSelf());
 }
 
 // A level controller that counts the victories it is asked for.
