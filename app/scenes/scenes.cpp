@@ -19,6 +19,7 @@
 #include "game/store/register_store_types.h"
 #include "sdk/daily_rewards/register_daily_rewards_types.h"
 #include "services/ads/register_ads_types.h"
+#include "services/cross_promotion/register_cross_promotion_types.h"
 #include "services/tracking/register_tracking_types.h"
 #include "ui/register_ui_game_types.h"
 
@@ -38,6 +39,7 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     RegisterTrackingTypes(*registry);
     RegisterAdsTypes(*registry);
     sdk::RegisterDailyRewardsTypes(*registry);
+    RegisterCrossPromotionTypes(*registry);
     RegisterCrowdTypes(*registry);
     RegisterContentTypes(*registry);
     RegisterProgressTypes(*registry);

@@ -19,6 +19,7 @@
 #include "engine/serialize/type_registry.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "sdk/analytics/analytics.h"
+#include "services/cross_promotion/get_app_data.h"
 #include "sdk/config/sdk_config.h"
 #include "sdk/services_app/services_app.h"
 #include "sdk/vela_ads/vela_ads.h"
@@ -67,6 +68,7 @@ void GameSetup::Prepare(const Options& options) {
     sdk::Analytics::Open(options.analyticsFile.empty() ? sdk::Analytics::FileBeside(engine::PlayerPrefs::Path())
                                                        : options.analyticsFile);
     sdk::SdkConfig::Load(options.sdkConfigFile);
+    GetAppData::urlOverride = options.catalogueUrl;
     sdk::ServicesApp::Configure(sdk::ReadServicesSettings(sdk::SdkConfig::Section("services")));
     sdk::VelaAds::Configure(sdk::SdkConfig::Section("vela"));
     sdk::admob::Configure(sdk::SdkConfig::Section("admob"));

@@ -6,6 +6,8 @@
 
 #include "engine/device/wall_clock.h"
 
+#include "engine/device/web_address.h"
+
 namespace varnok {
 
 namespace {
@@ -69,6 +71,13 @@ const std::vector<ValueFlag>& ValueFlags() {
         {"--audio-capture", [](Options& o, const std::string& v) { return o.audioCaptureFile = v, true; }, "a file"},
         {"--sdk-config", [](Options& o, const std::string& v) { return o.sdkConfigFile = v, true; }, "a file"},
         {"--analytics", [](Options& o, const std::string& v) { return o.analyticsFile = v, true; }, "a file"},
+        {"--catalogue",
+         [](Options& o, const std::string& v) {
+             if (!engine::WebAddressProblem(v).empty()) return false;
+             o.catalogueUrl = v;
+             return true;
+         },
+         "an http or https address"},
     };
     return flags;
 }
@@ -91,6 +100,7 @@ std::string UsageText() {
            "  --clock ISO-8601      the device's wall clock at start\n"
            "  --sdk-config FILE     outside-SDK stand-in settings\n"
            "  --analytics FILE      write analytics events to FILE (JSON Lines)\n"
+           "  --catalogue URL       fetch the cross-promotion catalogue from URL\n"
            "  --help                show this text\n";
 }
 

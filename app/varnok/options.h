@@ -27,6 +27,8 @@ struct Options {
     std::string clock;
     std::string sdkConfigFile;
     std::string analyticsFile;
+    // The cross-promotion catalogue's address for this run, over the scene's setting.
+    std::string catalogueUrl;
     bool help = false;
 };
 

@@ -143,7 +143,7 @@ def start_screen():
     hint = node("imgFinger", rect((0, 990), (150, 150), anchor=(0.5, 0)), image("Circle", [1, 1, 1, 0.9], raycast=False),
                 [arrow("Left", -170, 180), arrow("Right", 170, 0),
                  caption("Hint", "Drag to steer", rect((0, -150), (440, 76)))])
-    return node("upgradeUI", stretch(), {}, [*side_buttons, *side_labels, daily, daily_label, play, hint,
+    return node("upgradeUI", stretch(), {}, [*side_buttons, *side_labels, daily, daily_label, *more_app_button(), play, hint,
                                              upgrade_row()])
 
 
@@ -432,6 +432,78 @@ def map_count():
     return NORMAL_MAPS
 
 
+def more_app_button():
+    """The start screen's way to the catalogue, under the daily-reward button."""
+    return [button("btnMoreApp", rect((-120, -1030), (170, 170), anchor=(1, 1)), BLUE, text="\u2630", text_size=110,
+                   calls=[call("ShowMoreApp")]),
+            caption("btnMoreAppLabel", "More Games", rect((-120, -1145), (250, 58), anchor=(1, 1)))]
+
+
+def catalogue_panel():
+    """The studio's other games: a scrolling list of cards filled from the
+    catalogue service, and a full-screen offer of one of them."""
+    path = "Canvas/moreAppUI"
+    hide = lambda rest: hide_self(path + rest)
+    card_path = path + "/moreApp/Card/List/Content/objAppTmp"
+    ref = lambda rest, component: {"ref": card_path + rest, "component": component}
+    stars = ["Star"] * 5
+    entry = node("objAppTmp", rect((0, 0), (900, 250)), {
+        "Image": {"sprite": "card_bg_0", "color": WHITE},
+        "ObjectApp": {
+            "logo": ref("/logo", "Image"), "txtName": ref("/txtName", "Text"), "txtDes": ref("/txtDes", "Text"),
+            "txtReview": ref("/txtReview", "Text"), "txtReview1": ref("/txtReview1", "Text"),
+            "btnInstall": ref("/btnInstall", "Button"), "adsAndroid": {"ref": card_path + "/adsAndroid"},
+            "BG": ref("", "Image"), "review": ref("/review", "Image"), "review1": ref("/review1", "Image"),
+            "listBG": ["card_bg_%d" % i for i in range(5)], "listReview": stars, "listReview1": stars}}, [
+        node("logo", rect((-335, 0), (200, 200)), image("RoundedRect", [0.85, 0.86, 0.9, 1], raycast=False)),
+        label("txtName", "", rect((70, 62), (420, 70)), size=50, color=INK, align="MiddleLeft"),
+        label("txtDes", "", rect((70, -12), (420, 84)), size=32, color=INK, bold=False, align="MiddleLeft"),
+        node("review", rect((-118, -82), (44, 44)), image("Star", GOLD, sliced=False, raycast=False)),
+        node("review1", rect((-70, -82), (44, 44)), image("Star", GOLD, sliced=False, raycast=False)),
+        label("txtReview", "Top rated", rect((60, -82), (200, 44)), size=30, color=INK, bold=False),
+        label("txtReview1", "Free", rect((200, -82), (100, 44)), size=30, color=INK, bold=False),
+        button("btnInstall", rect((340, 26), (180, 100)), GREEN, text="Install", text_size=46),
+        caption("adsAndroid", "Google Play", rect((340, -70), (200, 46))),
+    ], active=False)
+    entry["children"][-1]["active"] = False
+    listing = node("List", rect((0, -70), (920, 1300)), {
+        "Image": {"color": [0, 0, 0, 0]}, "RectMask": {},
+        "ScrollView": {"content": {"ref": path + "/moreApp/Card/List/Content", "component": "RectTransform"}}}, [
+        node("Content", rect((0, 0), (920, 0), anchor=(0.5, 1), pivot=(0.5, 1)),
+             {"VerticalLayoutGroup": {"spacing": 30, "padding": {"top": 15}}}, [entry])])
+    list_card = (980, 1560)
+    more_app = node("moreApp", stretch(), {"HidePanel": {"panel": {"ref": path + "/moreApp"}}}, [
+        node("Card", rect((0, 0), list_card), image("RoundedRect", CARD), [
+            node("Header", rect((0, list_card[1] / 2 - 90), (list_card[0] - 40, 140)), image("RoundedRect", BLUE), [
+                label("Title", "More Games", rect((0, 0), (list_card[0] - 200, 140)), size=72)]),
+            listing,
+            button("btnClose", rect((list_card[0] / 2 - 70, list_card[1] / 2 - 90), (110, 110)), RED, text="X",
+                   calls=[hide("/moreApp"), hide("")], text_size=60)])], active=False)
+    offer_card = (960, 1180)
+    banner = {**node("Cover", rect((0, 110), (320, 156)), {}, [
+        node("bannerFull", rect((0, 0), (320, 156)), image("RoundedRect", [0.85, 0.86, 0.9, 1], raycast=False))]),
+        "scale": [2.6, 2.6, 1]}
+    more_app_full = node("moreAppFull", stretch(), {**image(None, SHADE),
+                                                   "HidePanel": {"panel": {"ref": path + "/moreAppFull"}}}, [
+        node("Card", rect((0, 0), offer_card), image("RoundedRect", CARD), [
+            node("Header", rect((0, offer_card[1] / 2 - 90), (offer_card[0] - 40, 140)), image("RoundedRect", PURPLE), [
+                label("Title", "Try this game!", rect((0, 0), (offer_card[0] - 200, 140)), size=72)]),
+            banner,
+            button("btnInstallAppFull", rect((0, -400), (600, 160)), GREEN, text="Install", icon="Arrow", text_size=72),
+            button("btnClose", rect((offer_card[0] / 2 - 70, offer_card[1] / 2 - 90), (110, 110)), RED, text="X",
+                   calls=[hide("/moreAppFull"), hide("")], text_size=60)])], active=False)
+    fields = {
+        "urlAndroid": "", "urlIOS": "", "myGameName": "Varnok",
+        "objAppTmp": {"ref": card_path, "component": "ObjectApp"},
+        "moreApp": {"ref": path + "/moreApp"},
+        "moreAppFull": {"ref": path + "/moreAppFull"},
+        "btnInstallAppFull": {"ref": path + "/moreAppFull/Card/btnInstallAppFull", "component": "Button"},
+        "bannerFull": {"ref": path + "/moreAppFull/Card/Cover/bannerFull", "component": "Image"},
+    }
+    return node("moreAppUI", stretch(), {**image(None, SHADE), "HidePanel": {"panel": {"ref": path}},
+                                         "GetAppData": fields}, [more_app, more_app_full], active=False)
+
+
 def level_panel(map_count):
     """Every level map on pages of twenty; levels not reached yet are locked."""
     w, h = LEVEL_CARD
@@ -515,7 +587,7 @@ def canvas():
     panels = [
         retry_panel(), next_panel(), setting_panel(), shop_panel(), level_panel(map_count()), popup_panel(),
         rate_panel(),
-        simple_panel("moreAppUI", "More Games", BLUE, "More games are on the way.", [hide_self("Canvas/moreAppUI")]),
+        catalogue_panel(),
         chest_panel(),
         ads_demo_panel(),
     ]

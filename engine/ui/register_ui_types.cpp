@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/paging_scroll_view.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_codecs.h"
@@ -137,6 +138,12 @@ void RegisterWidgets(TypeRegistry& registry) {
     slider.Field("value", &Slider::value)
         .Field("fillRect", &Slider::fillRect)
         .Field("handleRect", &Slider::handleRect);
+    registry.Register<ScrollView>("ScrollView")
+        .Field("content", &ScrollView::content)
+        .Field("horizontal", &ScrollView::horizontal)
+        .Field("vertical", &ScrollView::vertical)
+        .Field("inertia", &ScrollView::inertia)
+        .Field("decelerationRate", &ScrollView::decelerationRate);
 }
 
 }  // namespace

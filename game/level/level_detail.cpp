@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/device/application.h"
 #include "engine/device/handheld.h"
 #include "engine/device/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
@@ -21,6 +22,7 @@
 #include "sdk/daily_rewards/daily_rewards.h"
 #include "sdk/daily_rewards/daily_rewards_interface.h"
 #include "services/ads/advertisment_synthetic.h"
+#include "services/cross_promotion/get_app_data.h"
 #include "services/tracking/game_tracking.h"
 
 namespace {
@@ -274,6 +276,28 @@ void LevelDetail::OnClickDailyReward() {
         return;
     }
     ShowNoti((panel && panel->txtTimeDue ? panel->txtTimeDue->text : std::string()) + ".");
+}
+
+void LevelDetail::ShowMoreApp() {
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        ShowNoti("No internet. Please check your connect and comeback again.");
+        return;
+    }
+    // The list shows with the panel, whenever the panel opens.
+    if (GetAppData* catalogue = moreAppUI ? moreAppUI->GetComponent<GetAppData>() : nullptr) {
+        SetShown(catalogue->moreApp, true);
+    }
+    OpenPanel(moreAppUI.get(), &TimePlay::timeClickMoreApp);
+}
+
+void LevelDetail::ShowAppFull() {
+    GameData* data = Data();
+    if (!data || data->GetTimePlay() != 2) return;
+    SetShown(moreAppUI, true);
+    if (GetAppData* catalogue = moreAppUI ? moreAppUI->GetComponent<GetAppData>() : nullptr) {
+        SetShown(catalogue->moreAppFull, true);
+    }
+    data->SetTimePlay(0);
 }
 
 void LevelDetail::ShowAdsFull(std::function<void()> onDone) {

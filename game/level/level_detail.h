@@ -119,6 +119,12 @@ public:
     // The daily-reward button: the calendar when a prize is ready, else when the next one is due.
     void OnClickDailyReward();
 
+    // The menu's cross-promotion button: the catalogue list, with an
+    // interstitial on every second opening; without network only a notice.
+    void ShowMoreApp();
+    // Opens the full-screen offer once the stored "timePlay" has reached 2, and starts that count again.
+    void ShowAppFull();
+
     // The interstitial placement: raises TimePlay.showAds and asks the ad
     // facade for an interstitial; onDone runs when it is over, or at once
     // when none can be shown. onDone lowers the flag (LowerShowAdsLater).

@@ -97,7 +97,9 @@ void RegisterLevelDetail(engine::TypeRegistry& registry) {
         .Method("Win", &LevelDetail::Win)
         .Method("ShowWinUI", &LevelDetail::ShowWinUI)
         .Method("ShowWin", &LevelDetail::ShowWin)
-        .Method("RandomFireWork", &LevelDetail::RandomFireWork);
+        .Method("RandomFireWork", &LevelDetail::RandomFireWork)
+        .Method("ShowMoreApp", &LevelDetail::ShowMoreApp)
+        .Method("ShowAppFull", &LevelDetail::ShowAppFull);
     registry.Register<RetryButton>("RetryButton")
         .Field("levelNo", &RetryButton::levelNo)
         .Method("RetryGame", &RetryButton::RetryGame)
