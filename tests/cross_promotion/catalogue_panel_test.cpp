@@ -88,7 +88,7 @@ public:
             server.Start();
             GetAppData::urlOverride = server.Url("/catalogue.json");
         }
-        world.LoadSceneImmediate(varnok::kLevelSceneIndex);
+        world.LoadSceneImmediate(kLevelSceneIndex);
         Step();
         LevelDetail::instance->ShowMoreApp();
         Step();
@@ -216,7 +216,7 @@ TEST_F(CataloguePanel, StalledServerLeavesTheCatalogueEmptyWhileFramesGoOn) {
     server.Stall("/catalogue.json");
     server.Start();
     GetAppData::urlOverride = server.Url("/catalogue.json");
-    world.LoadSceneImmediate(varnok::kLevelSceneIndex);
+    world.LoadSceneImmediate(kLevelSceneIndex);
     Step();
     LevelDetail::instance->ShowMoreApp();
     Step(60);
@@ -257,7 +257,7 @@ TEST_F(CataloguePanel, InstallOpensOnlyHttpAndHttpsAddresses) {
 TEST_F(CataloguePanel, MenuButtonNeedsNetworkAndAsksForAnInterstitialOnEverySecondOpening) {
     Catalogue(R"({"data": []})");
     server.Start();
-    world.LoadSceneImmediate(varnok::kLevelSceneIndex);
+    world.LoadSceneImmediate(kLevelSceneIndex);
     Step();
     LevelDetail* level = LevelDetail::instance.get();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
@@ -281,7 +281,7 @@ TEST_F(CataloguePanel, MenuButtonNeedsNetworkAndAsksForAnInterstitialOnEverySeco
 TEST_F(CataloguePanel, FullScreenOfferOpensOnlyWhenTheClaimCountIsTwoAndStartsItAgain) {
     Catalogue(R"({"data": []})");
     server.Start();
-    world.LoadSceneImmediate(varnok::kLevelSceneIndex);
+    world.LoadSceneImmediate(kLevelSceneIndex);
     Step();
     LevelDetail* level = LevelDetail::instance.get();
     auto* catalogue = level->moreAppUI->GetComponent<GetAppData>();

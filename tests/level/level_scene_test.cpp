@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/scenes/scenes.h"
 #include "common/pool_manager.h"
@@ -66,16 +67,20 @@ TEST_F(LevelSceneTest, ControllerHasEveryPanelAndLabelAndTheControlsScriptsReach
     EXPECT_EQ(level->Player->gameObject()->name, "Player");
 
     // Each start-screen control and each panel's close control is a live button under its name.
-    for (const char* name : {"btnPlay", "btnSetting", "btnShop", "btnLevel", "btnDailyReward"}) {
+    for (const char* name : {"btnPlay", "btnSetting", "btnShop", "btnLevel", "btnDailyReward", "btnMoreApp"}) {
         engine::GameObject* control = world.Find(name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_GT(control->GetComponent<engine::Button>()->onClick.listenerCount(), 0u) << name;
     }
     // The chest room has no close control: its continue button is the way out.
-    for (const auto* panel : {&level->settingUI, &level->shopUI, &level->levelUI, &level->popupUI, &level->rateUI,
-                              &level->moreAppUI}) {
-        engine::Transform* close = (*panel)->transform()->Find("Card/btnClose");
-        ASSERT_NE(close, nullptr) << (*panel)->name;
+    const std::pair<const engine::Ref<engine::GameObject>*, const char*> closes[] = {
+        {&level->settingUI, "Card/btnClose"},         {&level->shopUI, "Card/btnClose"},
+        {&level->levelUI, "Card/btnClose"},           {&level->popupUI, "Card/btnClose"},
+        {&level->rateUI, "Card/btnClose"},
+        {&level->moreAppUI, "moreApp/Card/btnClose"}, {&level->moreAppUI, "moreAppFull/Card/btnClose"}};
+    for (const auto& [panel, path] : closes) {
+        engine::Transform* close = (*panel)->transform()->Find(path);
+        ASSERT_NE(close, nullptr) << (*panel)->name << "/" << path;
         EXPECT_GT(close->gameObject()->GetComponent<engine::Button>()->onClick.listenerCount(), 0u);
     }
 }
