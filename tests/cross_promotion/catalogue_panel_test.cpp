@@ -113,9 +113,12 @@ public:
         return cards;
     }
 
+    // Warnings and errors of the catalogue, its requests and the address opener (not of other systems).
     int Lines(engine::LogKind kind) const {
-        return static_cast<int>(std::count_if(log().lines.begin(), log().lines.end(),
-                                              [kind](const auto& line) { return line.kind == kind; }));
+        return static_cast<int>(std::count_if(log().lines.begin(), log().lines.end(), [kind](const auto& line) {
+            return line.kind == kind && (line.text.starts_with("Catalogue") || line.text.starts_with("Web request") ||
+                                         line.text.starts_with("OpenURL"));
+        }));
     }
 
     testing_support::LocalWebServer server;
