@@ -111,7 +111,7 @@ def panel(name, title, accent, children, active=False, card_size=(880, 980), ext
 def close_button(panel_method=None, arg=None, target=None, card_size=(880, 980)):
     w, h = card_size
     calls = [call(panel_method, target, arg)] if panel_method else []
-    return button("btnClose", rect((w / 2 - 70, h / 2 - 90), (110, 110)), RED, text="X", calls=calls, text_size=60)
+    return button("btnClose", rect((w / 2 - 70, h / 2 - 90), (130, 130)), RED, text="X", calls=calls, text_size=60)
 
 
 def hide_self(path):
@@ -268,7 +268,7 @@ def rate_panel():
     return panel("rateUI", "Rate Us", GOLD, [
         label("Message", "Enjoying Varnok? Tell us!", rect((0, 60), (760, 200)), size=52, color=INK),
         level_end_button("btnRate", "rateUI", "RATE", "Rate", rect((0, -170), (560, 150))),
-        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (110, 110)), RED, text="X",
+        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (130, 130)), RED, text="X",
                calls=[hide_self("Canvas/rateUI")], text_size=60),
     ], card_size=card)
 
@@ -337,7 +337,7 @@ def shop_panel():
     return panel("shopUI", "Skins", ORANGE, [
         coin_row("txtCoinShop", h / 2 - 250),
         paged_view(view, 3, (250, 250), 3, 24, "Canvas/shopUI/Card"),
-        *page_controls((len(SKIN_NAMES) + 8) // 9),
+        *page_controls((len(SKIN_NAMES) + 8) // 9, y=-455),
         button("btnAdsShop", rect((0, -h / 2 + 130), (620, 140)), PURPLE, text="+300 Video", icon="IconVideo",
                text_size=56),
         close_button("ShowShop", False, card_size=SHOP_CARD),
@@ -348,7 +348,7 @@ def simple_panel(name, title, accent, message, close_calls):
     card = (880, 700)
     return panel(name, title, accent, [
         label("Message", message, rect((0, -20), (760, 300)), size=52, color=INK),
-        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (110, 110)), RED, text="X",
+        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (130, 130)), RED, text="X",
                calls=close_calls, text_size=60),
     ], card_size=card)
 
@@ -414,7 +414,7 @@ def paged_view(path, pages, cell, columns, spacing, panel_path, y=40, size=(860,
 
 
 def page_controls(count, y=-410):
-    step = lambda name, x, turn: {**button(name, rect((x, y), (120, 100)), BLUE, icon="Arrow"),
+    step = lambda name, x, turn: {**button(name, rect((x, y), (150, 130)), BLUE, icon="Arrow"),
                                   "rotation": [0, 0, turn]}
     dots = node("Dots", rect((0, y), (200, 40)), {"HorizontalLayoutGroup": {
         "spacing": 24, "childAlignment": "MiddleCenter"}},
@@ -523,7 +523,7 @@ def popup_panel():
     card = (880, 520)
     return panel("popupUI", "Notice", BLUE, [
         label("txtNoti", "", rect((0, -40), (780, 260)), size=52, color=INK),
-        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (110, 110)), RED, text="X",
+        button("btnClose", rect((card[0] / 2 - 70, card[1] / 2 - 90), (130, 130)), RED, text="X",
                calls=[hide_self("Canvas/popupUI")], text_size=60),
     ], card_size=card)
 
@@ -558,7 +558,7 @@ def daily_panel():
             node("Days", rect((0, 0), (840, 600)), {}, [day_card(d) for d in range(1, 8)]),
             label("txtTimeDue", "", rect((0, -300), (800, 80)), size=46, color=INK),
             button("btnClaim", rect((0, -430), (560, 150)), GREEN, text="CLAIM", icon="Coin", text_size=72),
-            button("btnClose", rect((370, 460), (110, 110)), RED, text="X",
+            button("btnClose", rect((370, 460), (130, 130)), RED, text="X",
                    calls=[hide_self("panelDaily")], text_size=60)])])
 
 
@@ -577,7 +577,7 @@ def ads_demo_panel():
         *[button(name, rect((0, 170 - i * 150), (640, 120)), BLUE, text=text, calls=[target], text_size=50)
           for i, (name, text, target) in enumerate(rows)],
         label("Option", "Hidden after an Admob video", rect((0, -420), (760, 70)), size=40, color=INK),
-        button("btnClose", rect((370, 400), (110, 110)), RED, text="X", calls=[hide_self("Canvas/adsDemoUI")],
+        button("btnClose", rect((370, 400), (130, 130)), RED, text="X", calls=[hide_self("Canvas/adsDemoUI")],
                text_size=60),
     ], extra={"AdsVelaDemo": {"notice": {"ref": "Canvas/adsDemoUI/Card/txtNotice", "component": "Text"}},
               "AdsPanelDemo": {"option": {"ref": "Canvas/adsDemoUI/Card/Option", "component": "Text"}}})

@@ -35,7 +35,7 @@ def frame(name, accent, answers, card=(880, 760)):
     children = [
         node("Header", rect((0, h / 2 - 90), (w - 40, 140)), image("RoundedRect", accent), [
             label("txtTitle", "", rect((0, 0), (w - 240, 140)), size=72)]),
-        button("btnClose", rect((w / 2 - 70, h / 2 - 90), (110, 110)), style.RED, text="X", text_size=60),
+        button("btnClose", rect((w / 2 - 70, h / 2 - 90), (130, 130)), style.RED, text="X", text_size=60),
         label("txtContent", "", rect((0, 40), (w - 120, 300)), size=52, color=style.INK),
     ]
     fields = {"btnClose": {"ref": path + "btnClose", "component": "Button"},

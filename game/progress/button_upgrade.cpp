@@ -54,15 +54,32 @@ int SaturatedIncrement(int value) { return value == std::numeric_limits<int>::ma
 
 bool ButtonUpgrade::atMaxLevel() const { return level >= kMaxLevel; }
 
+namespace {
+
+// Where each kind keeps its level and its price in the store.
+struct StoredKind {
+    int (GameData::*level)() const;
+    void (GameData::*setLevel)(int);
+    int (GameData::*price)() const;
+    void (GameData::*setPrice)(int);
+};
+
+const StoredKind& StoredFor(TypeUpgrade type) {
+    static const StoredKind kinds[] = {
+        {&GameData::GetLevelDamage, &GameData::SetLevelDamage, &GameData::GetPriceDamage, &GameData::SetPriceDamage},
+        {&GameData::GetLevelCoin, &GameData::SetLevelCoin, &GameData::GetPriceCoin, &GameData::SetPriceCoin},
+        {&GameData::GetLevelHeal, &GameData::SetLevelHeal, &GameData::GetPriceHeal, &GameData::SetPriceHeal},
+    };
+    const int index = static_cast<int>(type);
+    return kinds[index >= 0 && index < 3 ? index : 0];
+}
+
+}  // namespace
+
 int ButtonUpgrade::ReadLevel() const {
     GameData* data = Data();
     if (!data) return 1;
-    int stored = 0;
-    switch (type) {
-        case TypeUpgrade::damage: stored = data->GetLevelDamage(); break;
-        case TypeUpgrade::coin: stored = data->GetLevelCoin(); break;
-        case TypeUpgrade::heal: stored = data->GetLevelHeal(); break;
-    }
+    const int stored = (data->*StoredFor(type).level)();
     const int value = InRange(stored, 1, kMaxLevel, type, "level");
     if (value != stored) StoreLevel(value);
     return value;
@@ -71,35 +88,18 @@ int ButtonUpgrade::ReadLevel() const {
 int ButtonUpgrade::ReadPrice() const {
     GameData* data = Data();
     if (!data) return kFirstPrice;
-    int stored = 0;
-    switch (type) {
-        case TypeUpgrade::damage: stored = data->GetPriceDamage(); break;
-        case TypeUpgrade::coin: stored = data->GetPriceCoin(); break;
-        case TypeUpgrade::heal: stored = data->GetPriceHeal(); break;
-    }
+    const int stored = (data->*StoredFor(type).price)();
     const int value = InRange(stored, kFirstPrice, NextPrice(kLastPrice), type, "price");
     if (value != stored) StorePrice(value);
     return value;
 }
 
 void ButtonUpgrade::StoreLevel(int value) const {
-    GameData* data = Data();
-    if (!data) return;
-    switch (type) {
-        case TypeUpgrade::damage: data->SetLevelDamage(value); break;
-        case TypeUpgrade::coin: data->SetLevelCoin(value); break;
-        case TypeUpgrade::heal: data->SetLevelHeal(value); break;
-    }
+    if (GameData* data = Data()) (data->*StoredFor(type).setLevel)(value);
 }
 
 void ButtonUpgrade::StorePrice(int value) const {
-    GameData* data = Data();
-    if (!data) return;
-    switch (type) {
-        case TypeUpgrade::damage: data->SetPriceDamage(value); break;
-        case TypeUpgrade::coin: data->SetPriceCoin(value); break;
-        case TypeUpgrade::heal: data->SetPriceHeal(value); break;
-    }
+    if (GameData* data = Data()) (data->*StoredFor(type).setPrice)(value);
 }
 
 void ButtonUpgrade::SetButtonEnabled(bool enabled) {
