@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -48,8 +49,13 @@ public:
     float swingDegrees = 40.0f;
     float jumpHeight = 0.7f;
 
+    // Called every frame per figure: the name is looked up only when it changes.
     void SetPose(std::string_view stateName, float time) {
-        state = PoseStateFromName(stateName);
+        if (stateName != poseName_ || state != poseNameState_) {
+            poseName_ = stateName;
+            state = PoseStateFromName(stateName);
+            poseNameState_ = state;
+        }
         normalizedTime = time;
     }
 
@@ -58,6 +64,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void RemapReferences(const CloneMap& map) override;
+
+private:
+    std::string poseName_;  // the last name SetPose looked up, and what it gave
+    PoseState poseNameState_ = PoseState::Idle;
 };
 
 }  // namespace engine
