@@ -155,11 +155,16 @@ void Defender::StartAttack() {
 
 void Defender::StartThrowBoom() {
     if (attack) return;
-    Trigger(animator, "Attack2");
-    if (!boomLeft || !leftHand) return;
-    engine::GameObject* bomb = engine::Instantiate(*boomLeft, leftHand.get());
-    bomb->SetActive(true);
-    Throw(bomb, boomTargetLeft.get());
+    ThrowFrom("Attack2", leftHand, boomLeft, boomTargetLeft);
+}
+
+void Defender::ThrowFrom(const char* trigger, const engine::Ref<engine::Transform>& hand,
+                         const engine::Ref<engine::GameObject>& bomb, const engine::Ref<engine::GameObject>& target) {
+    Trigger(animator, trigger);
+    if (!bomb || !hand) return;
+    engine::GameObject* held = engine::Instantiate(*bomb, hand.get());
+    held->SetActive(true);
+    Throw(held, target.get());
 }
 
 void Defender::Throw(engine::GameObject* bomb, engine::GameObject* target) {
@@ -188,21 +193,11 @@ engine::Routine Defender::ThrowRoutine(engine::Ref<engine::GameObject> bomb, eng
 }
 
 void Defender::ThrowBoomRight() {
-    if (isWin) return;
-    Trigger(animator, "boomRight");
-    if (!boomRight || !rightHand) return;
-    engine::GameObject* bomb = engine::Instantiate(*boomRight, rightHand.get());
-    bomb->SetActive(true);
-    Throw(bomb, boomTargetRight.get());
+    if (!isWin) ThrowFrom("boomRight", rightHand, boomRight, boomTargetRight);
 }
 
 void Defender::ThrowBoomLeft() {
-    if (isWin) return;
-    Trigger(animator, "boomLeft");
-    if (!boomLeft || !leftHand) return;
-    engine::GameObject* bomb = engine::Instantiate(*boomLeft, leftHand.get());
-    bomb->SetActive(true);
-    Throw(bomb, boomTargetLeft.get());
+    if (!isWin) ThrowFrom("boomLeft", leftHand, boomLeft, boomTargetLeft);
 }
 
 void Defender::ThrowBoomDone() {

@@ -62,6 +62,9 @@ private:
     void StartLight();
     // A ground circle under the boss and a shower of fires over the fire area.
     void CallFire();
+    // Fires `trigger`, puts a copy of `bomb` in `hand` and throws it at `target`.
+    void ThrowFrom(const char* trigger, const engine::Ref<engine::Transform>& hand,
+                   const engine::Ref<engine::GameObject>& bomb, const engine::Ref<engine::GameObject>& target);
     void Throw(engine::GameObject* bomb, engine::GameObject* target);
     void Defeat();
     void Fall(engine::GameObject& figure);

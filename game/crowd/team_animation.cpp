@@ -21,3 +21,9 @@ void TeamAnimation::Die(std::function<void()> callBack) {
     if (auto* movement = figure.GetComponent<Movement>()) engine::Destroy(movement, kStripDelay);
     if (callBack) callBack();
 }
+
+engine::Animator* FigureAnimator(engine::GameObject& figure) {
+    if (auto* leader = figure.GetComponent<Movement>()) return leader->animator.get();
+    if (auto* team = figure.GetComponent<TeamAnimation>()) return team->animator.get();
+    return nullptr;
+}

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
 // A figure's way to its animation controller, which sits on its model, and
@@ -19,3 +20,7 @@ public:
     // moment later, then runs callBack (if any) at once.
     void Die(std::function<void()> callBack);
 };
+
+// A figure's animation controller: the leader's own (its Movement's) or a
+// crowd member's (its TeamAnimation's); null when it has neither.
+engine::Animator* FigureAnimator(engine::GameObject& figure);

@@ -37,12 +37,6 @@ constexpr int kMaxFightValue = 1000;
 const char* const kRoadTile = "Road";
 constexpr float kRoadTileLength = 20.0f;
 
-engine::Animator* ControllerOf(engine::GameObject& figure) {
-    if (auto* leader = figure.GetComponent<Movement>()) return leader->animator.get();
-    if (auto* team = figure.GetComponent<TeamAnimation>()) return team->animator.get();
-    return nullptr;
-}
-
 void Constrain(engine::GameObject& figure, engine::RigidbodyConstraints constraints) {
     if (auto* body = figure.GetComponent<engine::Rigidbody>()) body->constraints = constraints;
 }
@@ -202,7 +196,7 @@ void LevelDetail::DoMove(engine::GameObject* obj, const engine::Vector3& pos, in
             if (!figure) return;
             if (auto* box = figure->GetComponent<engine::BoxCollider>()) box->SetEnabled(true);
             const int k = engine::Random::Range(0, 100) & 1;
-            if (engine::Animator* animator = ControllerOf(*figure)) animator->SetTrigger("Attack" + std::to_string(k));
+            if (engine::Animator* animator = FigureAnimator(*figure)) animator->SetTrigger("Attack" + std::to_string(k));
             Constrain(*figure, engine::RigidbodyConstraints::FreezeAll);
         });
 }
@@ -211,14 +205,7 @@ void LevelDetail::AttackTurn2() {
     const std::vector<engine::Ref<engine::GameObject>> crowd = listPlayer();
     for (const auto& figure : crowd) {
         if (!figure) continue;
-        const Die* die = figure->GetComponent<Die>();
-        engine::Animator* animator = nullptr;
-        if (die && die->isMainPlayer) {
-            if (auto* leader = figure->GetComponent<Movement>()) animator = leader->animator.get();
-        } else if (auto* team = figure->GetComponent<TeamAnimation>()) {
-            animator = team->animator.get();
-        }
-        if (animator) animator->SetTrigger("BackRun");
+        if (engine::Animator* animator = FigureAnimator(*figure)) animator->SetTrigger("BackRun");
         if (auto* box = figure->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     }
     MovePlayer(posSpawnBoss.get(), 1);

@@ -49,14 +49,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-engine::Animator* ControllerOf(engine::GameObject& figure) {
-    if (auto* leader = figure.GetComponent<Movement>()) return leader->animator.get();
-    if (auto* team = figure.GetComponent<TeamAnimation>()) return team->animator.get();
-    return nullptr;
-}
-
 void Trigger(engine::GameObject& figure, const char* name) {
-    if (engine::Animator* animator = ControllerOf(figure)) animator->SetTrigger(name);
+    if (engine::Animator* animator = FigureAnimator(figure)) animator->SetTrigger(name);
 }
 
 }  // namespace
