@@ -20,6 +20,7 @@
 #include "sdk/daily_rewards/register_daily_rewards_types.h"
 #include "services/ads/register_ads_types.h"
 #include "services/cross_promotion/register_cross_promotion_types.h"
+#include "services/notifications/register_notification_types.h"
 #include "services/tracking/register_tracking_types.h"
 #include "ui/register_ui_game_types.h"
 
@@ -40,6 +41,7 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     RegisterAdsTypes(*registry);
     sdk::RegisterDailyRewardsTypes(*registry);
     RegisterCrossPromotionTypes(*registry);
+    RegisterNotificationTypes(*registry);
     RegisterCrowdTypes(*registry);
     RegisterContentTypes(*registry);
     RegisterProgressTypes(*registry);

@@ -19,6 +19,7 @@
 #include "engine/serialize/type_registry.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "sdk/analytics/analytics.h"
+#include "sdk/local_notifications/local_notifications.h"
 #include "services/cross_promotion/get_app_data.h"
 #include "sdk/config/sdk_config.h"
 #include "sdk/services_app/services_app.h"
@@ -69,6 +70,8 @@ void GameSetup::Prepare(const Options& options) {
                                                        : options.analyticsFile);
     sdk::SdkConfig::Load(options.sdkConfigFile);
     GetAppData::urlOverride = options.catalogueUrl;
+    sdk::LocalNotifications::ResetRun();
+    if (options.openedFromNotification) sdk::LocalNotifications::SetOpenedFrom(*options.openedFromNotification);
     sdk::ServicesApp::Configure(sdk::ReadServicesSettings(sdk::SdkConfig::Section("services")));
     sdk::VelaAds::Configure(sdk::SdkConfig::Section("vela"));
     sdk::admob::Configure(sdk::SdkConfig::Section("admob"));

@@ -71,6 +71,14 @@ const std::vector<ValueFlag>& ValueFlags() {
         {"--audio-capture", [](Options& o, const std::string& v) { return o.audioCaptureFile = v, true; }, "a file"},
         {"--sdk-config", [](Options& o, const std::string& v) { return o.sdkConfigFile = v, true; }, "a file"},
         {"--analytics", [](Options& o, const std::string& v) { return o.analyticsFile = v, true; }, "a file"},
+        {"--opened-from-notification",
+         [](Options& o, const std::string& v) {
+             int id = 0;
+             if (!ParseNumber(v, id)) return false;
+             o.openedFromNotification = id;
+             return true;
+         },
+         "a notification id"},
         {"--catalogue",
          [](Options& o, const std::string& v) {
              if (!engine::WebAddressProblem(v).empty()) return false;
@@ -101,6 +109,7 @@ std::string UsageText() {
            "  --sdk-config FILE     outside-SDK stand-in settings\n"
            "  --analytics FILE      write analytics events to FILE (JSON Lines)\n"
            "  --catalogue URL       fetch the cross-promotion catalogue from URL\n"
+           "  --opened-from-notification ID  start as if the player tapped local notification ID\n"
            "  --help                show this text\n";
 }
 

@@ -29,6 +29,8 @@ struct Options {
     std::string analyticsFile;
     // The cross-promotion catalogue's address for this run, over the scene's setting.
     std::string catalogueUrl;
+    // The local notification the player tapped to open the game (the system hands it over on a phone).
+    std::optional<int> openedFromNotification;
     bool help = false;
 };
 

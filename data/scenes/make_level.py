@@ -134,7 +134,8 @@ def start_screen():
     side_labels = [caption(name + "Label", text, rect((120, -915 - i * 230), (210, 58), anchor=(0, 1)))
                    for i, (name, text) in enumerate([("btnSetting", "Settings"), ("btnShop", "Shop"),
                                                     ("btnLevel", "Levels")])]
-    daily = button("btnDailyReward", rect((-120, -800), (170, 170), anchor=(1, 1)), GREEN, icon="Star")
+    daily = button("btnDailyReward", rect((-120, -800), (170, 170), anchor=(1, 1)), GREEN, icon="Star",
+                   calls=[call("SendNoti")])
     daily_label = caption("btnDailyRewardLabel", "Daily", rect((-120, -915), (210, 58), anchor=(1, 1)))
     play = button("btnPlay", rect((0, 680), (640, 190), anchor=(0.5, 0)), GREEN, text="PLAY", icon="Arrow",
                   calls=tap, text_size=96)
@@ -764,6 +765,7 @@ def scene():
     return {"objects": [
         {"name": "GameData", "components": {"GameData": {}}},
         {"name": "TimePlay", "components": {"TimePlay": {}}},
+        {"name": "NotifyManager", "components": {"NotifyManager": {}}},
         # Opens each kind of dialog frame; scripts call it to look at them.
         {"name": "DemoUI", "components": {"DemoUI": {}}},
         sound_manager(),

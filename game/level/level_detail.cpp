@@ -23,6 +23,7 @@
 #include "sdk/daily_rewards/daily_rewards_interface.h"
 #include "services/ads/advertisment_synthetic.h"
 #include "services/cross_promotion/get_app_data.h"
+#include "services/notifications/notify_manager.h"
 #include "services/tracking/game_tracking.h"
 
 namespace {
@@ -276,6 +277,10 @@ void LevelDetail::OnClickDailyReward() {
         return;
     }
     ShowNoti((panel && panel->txtTimeDue ? panel->txtTimeDue->text : std::string()) + ".");
+}
+
+void LevelDetail::SendNoti() {
+    if (NotifyManager::instance) NotifyManager::instance->SendNotiRewardAndroid();
 }
 
 void LevelDetail::ShowMoreApp() {

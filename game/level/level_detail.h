@@ -119,6 +119,8 @@ public:
     // The daily-reward button: the calendar when a prize is ready, else when the next one is due.
     void OnClickDailyReward();
 
+    // Schedules the daily-reward reminder (a day from now, then daily), in place of any earlier one.
+    void SendNoti();
     // The menu's cross-promotion button: the catalogue list, with an
     // interstitial on every second opening; without network only a notice.
     void ShowMoreApp();

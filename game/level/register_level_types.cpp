@@ -98,6 +98,7 @@ void RegisterLevelDetail(engine::TypeRegistry& registry) {
         .Method("ShowWinUI", &LevelDetail::ShowWinUI)
         .Method("ShowWin", &LevelDetail::ShowWin)
         .Method("RandomFireWork", &LevelDetail::RandomFireWork)
+        .Method("SendNoti", &LevelDetail::SendNoti)
         .Method("ShowMoreApp", &LevelDetail::ShowMoreApp)
         .Method("ShowAppFull", &LevelDetail::ShowAppFull);
     registry.Register<RetryButton>("RetryButton")
