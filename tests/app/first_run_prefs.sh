@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A fresh store gets exactly the first-run values; a second run changes nothing.
+# A fresh store gets exactly the first-run values (and the notification scheduler
+# its channel); a second run changes nothing.
 set -euo pipefail
 varnok=$1
 dir=$(mktemp -d)
@@ -25,6 +26,7 @@ music|real|0.0
 priceCoin|integer|100
 priceDamage|integer|100
 priceHeal|integer|100
+sdk.localNotifications|text|{"channels":[{"description":"For Generic notifications","id":"default_channel","importance":3,"name":"Default Channel"}],"nextId":1,"notifications":[]}
 sound|real|1.0
 timePlay|integer|0
 vibrate|integer|1'
