@@ -648,6 +648,8 @@ def level_controller():
         "btnAdsRetry": btn(card("retryUI", "btnAdsRetry")),
         "btnAdsShop": btn(card("shopUI", "btnAdsShop")),
         "btnDailyReward": btn("upgradeUI/btnDailyReward"),
+        # A rewarded coin payment refreshes the upgrade buttons through this one.
+        "btnUpgrade": btn("upgradeUI/Upgrades/btnDamage"),
         "panelDaily": {"ref": "panelDaily"},
         "parFireWorks": [{"template": "Firework%d" % i} for i in range(1, 4)],
         "listRandom": [{"ref": "Combat/Fireworks/Spot%d" % i, "component": "Transform"} for i in range(5)],

@@ -35,6 +35,9 @@ TEST_F(UpgradeTest, AtStartTheButtonsNeedMoreCoinsThanThePriceAndAnyRefreshAccep
 
     Load([](GameData& d) { d.SetCoin(100); });
     EXPECT_FALSE(Enabled(*damage().gameObject()));
+    // The panel's refresh is also what a rewarded coin payment runs, through the controller's btnUpgrade.
+    ASSERT_TRUE(LevelDetail::instance->btnUpgrade);
+    EXPECT_EQ(LevelDetail::instance->btnUpgrade->gameObject(), damage().gameObject());
     damage().CheckPrice();
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(Enabled(*Button(i).gameObject())) << kButtons[i];
