@@ -203,7 +203,7 @@ def titles():
         label("Tagline", "Grow the crowd. Storm the castle.", rect((0, -150), (900, 70)), size=46)])
     # Between the stats and the coins in the top bar, so the track ahead stays in view.
     level = node("objLevel", rect((0, -115), (360, 110), anchor=(0.5, 1)), image("RoundedRect", CHIP),
-                 [label("txtLV", "Level 1", rect((0, 0), (350, 110)), size=54)], active=False)
+                 [label("txtLV", "Level 1", rect((0, 0), (350, 110)), size=46)], active=False)
     return [title, level]
 
 

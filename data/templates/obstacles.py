@@ -337,10 +337,10 @@ def slide_row(oid):
 def turn_row(oid):
     """Turning bars started one after another so they never turn in step."""
     bars = []
-    for i, x in enumerate([-2.6, 0, 2.6]):
+    for i, x in enumerate([-2.4, 0, 2.4]):
         bars.append(node("Bar%d" % i, (x, 0.8, 0), components={"RoationOnject": {
             "anglesRotation": [0, 90, 0], "speed": 0.9, "timeDelay": 0.3, "eas": "InOutSine", "isPlayStart": False}},
-            children=[killer("Arm", "cube", "TrapTeal", [0, 0, 0], [2.2, 0.35, 0.35])]))
+            children=[killer("Arm", "cube", "TrapTeal", [0, 0, 0], [1.3, 0.35, 0.35])]))
     return root("TurnRow", oid, bars, {"Obstacle7": {
         "rotations": [ref("TurnRow", "Bar%d" % i, component="RoationOnject") for i in range(3)], "timeDelay": 0.45}})
 

@@ -5,8 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/scenes/scenes.h"
 #include "engine/core/data_folder.h"
+#include "game/content/load_map.h"
+#include "tools/level_tool/autopilot.h"
+#include "tools/level_tool/map_checker.h"
 #include "engine/serialize/json.h"
 #include "tests/support/test_world.h"
 #include "tests/support/scratch_path.h"
@@ -52,6 +58,74 @@ TEST_F(LevelToolTest, BadArgumentsPrintTheUsage) {
     EXPECT_EQ(level_tool::Run({}), 2);
     EXPECT_EQ(level_tool::Run({"record", "a.json", "b.json", "--id", "x"}), 2);
     EXPECT_EQ(level_tool::Run({"layout", "maps/NoSuchMap", (dir / "x.json").string()}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MapCheckTest : public testing_support::TestWorld {
+protected:
+    MapCheckTest() { varnok::RegisterScenes(world); }
+
+    const LoadMap& Loader() { return *world.LoadTemplate("MapLoader")->GetComponent<LoadMap>(); }
+    int Id(const std::string& name) {
+        const auto& list = Loader().listObjectTmp;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            if (list[k]->gameObject()->name == name) return static_cast<int>(k) + 1;
+        }
+        return 0;
+    }
+};
+
+TEST_F(MapCheckTest, ReportsUnknownTemplatesPickupsInsideObstaclesAndAMissingFinish) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, engine::Vector3>> objects;  // "#N" names a template number
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"Clean", {{"Wall", {2, 0, 40}}, {"Coin", {-2.4f, 0, 40}}, {"FinishLine", {0, 0, 100}}}, {}},
+        {"CoinInsideAWall", {{"Wall", {2, 0, 40}}, {"Coin", {2, 0, 40}}, {"FinishLine", {0, 0, 100}}},
+         {"Coin at (2.0, 40.0) lies inside Wall"}},
+        {"KeyInsideAMovingPart", {{"SlideBlock", {-2.2f, 0, 60}}, {"Key", {-2.2f, 0, 60}}, {"FinishLine", {0, 0, 100}}},
+         {"Key at (-2.2, 60.0) lies inside SlideBlock"}},
+        {"NoFinish", {{"Coin", {0, 0, 10}}}, {"no finish line"}},
+        {"TemplateOutOfRange", {{"#999", {0, 0, 10}}, {"FinishLine", {0, 0, 100}}},
+         {"object 0 names template 999, which the list of " + std::to_string(Loader().listObjectTmp.size()) +
+          " templates does not hold"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map map;
+        for (const auto& [name, at] : c.objects) {
+            map.listObject.push_back({name[0] == '#' ? std::stoi(name.substr(1)) : Id(name), at, engine::Vector3(0)});
+        }
+        EXPECT_EQ(level_tool::CheckMap(world, Loader(), map).lines, c.lines);
+    }
+}
+
+TEST_F(MapCheckTest, EveryShippedMapPassesTheChecks) {
+    for (const auto* list : {&Loader().listDataMap, &Loader().listDataMapBonus}) {
+        for (const auto& map : *list) {
+            ASSERT_TRUE(map);
+            const level_tool::MapProblems problems = level_tool::CheckMap(world, Loader(), *map);
+            EXPECT_TRUE(problems.ok()) << "map " << map->ID << ": " << (problems.ok() ? "" : problems.lines[0]);
+        }
+    }
+}
+
+TEST(AutopilotTest, DrivesTheFirstLevelToItsFinishTheSameWayForOneSeed) {
+    engine::Log::SetConsoleEnabled(false);
+    level_tool::Autopilot pilot({}, 7, 20);
+    const level_tool::RunResult first = pilot.Drive({false, 0});
+    const level_tool::RunResult again = pilot.Drive({false, 0});
+    EXPECT_TRUE(first.finished);
+    EXPECT_GT(first.crowd, 4) << "the groups on the way join";
+    EXPECT_GT(first.length, 150.0f);
+    EXPECT_EQ(first.crowd, again.crowd);
+    EXPECT_FLOAT_EQ(first.length, again.length);
+    EXPECT_EQ(first.attempts, again.attempts);
 }
 
 }  // namespace

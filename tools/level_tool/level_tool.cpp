@@ -1,8 +1,12 @@
 #include "tools/level_tool/level_tool.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "app/scenes/scenes.h"
 #include "engine/core/world.h"
@@ -10,6 +14,8 @@
 #include "engine/serialize/json_file.h"
 #include "engine/serialize/object_dumper.h"
 #include "game/content/load_map.h"
+#include "tools/level_tool/autopilot.h"
+#include "tools/level_tool/map_checker.h"
 
 namespace level_tool {
 
@@ -17,7 +23,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: level_tool record SCENE.json MAP.json --id N --heal H --enemies E [--bonus] [--data DIR]\n"
-    "       level_tool layout MAP_NAME SCENE.json [--data DIR]\n";
+    "       level_tool layout MAP_NAME SCENE.json [--data DIR]\n"
+    "       level_tool check [--maps Map01,Bonus2,...] [--seed N] [--attempts N] [--no-drive] [--verbose] [--data DIR]\n";
 
 struct Options {
     std::vector<std::string> positional;
@@ -26,6 +33,11 @@ struct Options {
     int heal = 0;
     int enemies = 0;
     bool bonus = false;
+    std::vector<std::string> maps;
+    int seed = 1;
+    int attempts = 60;
+    bool drive = true;
+    bool verbose = false;
 };
 
 std::optional<Options> Parse(const std::vector<std::string>& args) {
@@ -44,6 +56,19 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
                 o.heal = std::stoi(args[++i]);
             } else if (a == "--enemies" && hasValue) {
                 o.enemies = std::stoi(args[++i]);
+            } else if (a == "--seed" && hasValue) {
+                o.seed = std::stoi(args[++i]);
+            } else if (a == "--attempts" && hasValue) {
+                o.attempts = std::max(1, std::stoi(args[++i]));
+            } else if (a == "--verbose") {
+                o.verbose = true;
+            } else if (a == "--no-drive") {
+                o.drive = false;
+            } else if (a == "--maps" && hasValue) {
+                std::stringstream list(args[++i]);
+                for (std::string name; std::getline(list, name, ',');) {
+                    if (!name.empty()) o.maps.push_back(name);
+                }
             } else if (a.starts_with("--")) {
                 return std::nullopt;
             } else {
@@ -103,18 +128,80 @@ int Layout(engine::World& world, const Options& o) {
     return 0;
 }
 
+// The name a shipped map goes by in the table: its asset's file name.
+std::string MapName(bool bonus, int index) {
+    char name[16];
+    std::snprintf(name, sizeof name, bonus ? "Bonus%d" : "Map%02d", index + 1);
+    return name;
+}
+
+int Check(engine::World& world, const Options& o) {
+    engine::GameObject* loaderTemplate = world.LoadTemplate("MapLoader");
+    const LoadMap* loader = loaderTemplate ? loaderTemplate->GetComponent<LoadMap>() : nullptr;
+    if (!loader) {
+        std::cerr << "level_tool: can't load the MapLoader template\n";
+        return 1;
+    }
+    Autopilot pilot(o.dataDir, static_cast<std::uint32_t>(o.seed), o.attempts);
+    pilot.SetVerbose(o.verbose);
+    int failures = 0;
+    int checked = 0;
+    std::printf("%-8s %-9s %5s %8s %8s %8s  %s\n", "map", "finished", "crowd", "length", "seconds", "attempts",
+                "problems");
+    for (const bool bonus : {false, true}) {
+        const auto& list = bonus ? loader->listDataMapBonus : loader->listDataMap;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            const std::string name = MapName(bonus, i);
+            if (!o.maps.empty() && std::find(o.maps.begin(), o.maps.end(), name) == o.maps.end()) continue;
+            ++checked;
+            if (!list[static_cast<std::size_t>(i)]) {
+                std::printf("%-8s %-9s %5s %8s %8s %8s  the map does not load\n", name.c_str(), "-", "-", "-", "-", "-");
+                ++failures;
+                continue;
+            }
+            const MapProblems problems = CheckMap(world, *loader, *list[static_cast<std::size_t>(i)]);
+            RunResult run;
+            if (o.drive && problems.ok()) run = pilot.Drive({bonus, i});
+            const bool ok = problems.ok() && (!o.drive || run.finished);
+            failures += ok ? 0 : 1;
+            std::string notes;
+            for (const std::string& line : problems.lines) notes += (notes.empty() ? "" : "; ") + line;
+            if (o.drive && problems.ok() && !run.finished) notes = "the autopilot did not reach the finish";
+            if (o.drive && problems.ok()) {
+                std::printf("%-8s %-9s %5d %8.1f %8.1f %8d  %s\n", name.c_str(), run.finished ? "yes" : "NO", run.crowd,
+                            static_cast<double>(run.length), static_cast<double>(run.seconds), run.attempts,
+                            notes.c_str());
+            } else {
+                std::printf("%-8s %-9s %5s %8s %8s %8s  %s\n", name.c_str(), "-", "-", "-", "-", "-",
+                            notes.empty() ? "ok" : notes.c_str());
+            }
+            std::fflush(stdout);
+        }
+    }
+    if (checked == 0) {
+        std::cerr << "level_tool: no map matches --maps\n";
+        return 2;
+    }
+    std::printf("%d of %d maps passed\n", checked - failures, checked);
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args) {
     const std::optional<Options> options = Parse(args);
     const bool record = options && options->positional.size() == 3 && options->positional[0] == "record";
     const bool layout = options && options->positional.size() == 3 && options->positional[0] == "layout";
-    if (!record && !layout) {
+    const bool check = options && options->positional.size() == 1 && options->positional[0] == "check";
+    if (!record && !layout && !check) {
         std::cerr << kUsage;
         return 2;
     }
+    // The game's sound is not what the tool is about: no sound device is needed.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::World world;
     varnok::RegisterScenes(world, options->dataDir);
+    if (check) return Check(world, *options);
     return record ? Record(world, *options) : Layout(world, *options);
 }
 

@@ -52,8 +52,11 @@ PLACES = {
     "FloorButton": [(0, 0)],
 }
 # z reach of the still kinds, as (before, after) the row's z.
-STILL_REACH = {"Wall": (-0.6, 5.6), "Pillars": (-0.8, 0.8), "Spikes": (-0.6, 7.6), "Barrels": (-0.7, 8.2),
+STILL_REACH = {"Wall": (-0.6, 5.6), "Pillars": (-0.8, 0.8), "Spikes": (-0.6, 7.6), "Barrels": (-0.7, 5.7),
                "Block": (-1.2, 1.2), "LowBar": (-0.4, 0.4)}
+
+
+TIGHT = {"TurnRow", "MoverRow", "SinkRow", "Pushers", "PathSaw", "ShakerField", "Squeeze"}
 
 
 def moving_unlocked(level):
@@ -102,8 +105,10 @@ def still_row(track, rng, kind, z, level):
         track.put("Spikes", rng.choice([-2.2, 2.2]), z)
         track.put("Spikes", 0.0, z + 7)
     elif kind == "Barrels":
-        for i in range(3 + min(3, level // 6)):
+        count = 3 + min(3, level // 6)
+        for i in range(count):
             track.put("Barrel", rng.uniform(-3, 3), z + i * 2.5)
+        return z - 0.7, z + 2.5 * (count - 1) + 0.7
     elif kind == "Block":
         track.put("Block", rng.choice(LANES), z)
     else:
@@ -116,9 +121,8 @@ def obstacle(track, rng, kind, z, level):
     """Places one obstacle of `kind` so that its reach begins at z, marks that
     reach, and returns the z where it ends."""
     if kind in STILL:
-        before, after = STILL_REACH[kind]
-        still_row(track, rng, kind, z - before, level)
-        z0, z1 = z, z - before + after
+        before = STILL_REACH[kind][0]
+        z0, z1 = still_row(track, rng, kind, z - before, level)
     else:
         x, yaw = rng.choice(PLACES[kind])
         _, a, b = obstacles.FOOTPRINT[kind]
@@ -166,7 +170,9 @@ def normal_map(level, previous_opening):
     still = [k for k in STILL if STILL_UNLOCK[k] <= level]
     # The kinds this level brings in come first, so each is met where it is new.
     fresh = [k for k in moving if k not in MOVING[:moving_unlocked(level - 1)]]
-    pool = still + moving
+    # The kinds that leave the narrowest ways through are met where they are
+    # new and then only now and then.
+    pool = still + [k for k in moving if k not in TIGHT] + [k for k in moving if k in TIGHT][:1]
     opening = fresh[0] if fresh else rng.choice([k for k in pool if k != previous_opening])
     if opening == previous_opening:
         opening = rng.choice([k for k in pool if k != previous_opening])
@@ -178,8 +184,8 @@ def normal_map(level, previous_opening):
     # Every run starts the same way: a group and a line of coins straight ahead.
     track.put("Group%d" % min(8, 3 + level // 4 + rng.randrange(2)), 0.0, 10)
     track.coins(0.0, 16, 4)
-    gap = max(9.0, 20.0 - 0.4 * level)  # track between one obstacle and the next
-    pair_chance = min(0.55, 0.02 * level)
+    gap = max(12.0, 20.0 - 0.3 * level)  # track between one obstacle and the next
+    pair_chance = min(0.3, 0.015 * level)
     z = 30.0
     group_size = 3
     since_group = 0
@@ -193,7 +199,7 @@ def normal_map(level, previous_opening):
         kind = queue.pop(0) if queue else rng.choice(pool)
         end = obstacle(track, rng, kind, z, level)
         if not queue and rng.random() < pair_chance:
-            end = obstacle(track, rng, rng.choice(pool), end + 4.5, level)
+            end = obstacle(track, rng, rng.choice(pool), end + 8.0, level)
         z = end + 3.0
         # Between obstacles: a group to recruit, or a line of coins.
         since_group += 1

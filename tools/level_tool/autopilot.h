@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace level_tool {
+
+// Which shipped map to drive: a normal map by index, or a bonus map by index.
+struct MapChoice {
+    bool bonus = false;
+    int index = 0;
+};
+
+struct RunResult {
+    bool finished = false;
+    // Figures in the crowd when the first of them crossed the finish line, the leader included.
+    int crowd = 0;
+    // How far the leader ran, in world units, and for how long, in seconds of game time.
+    float length = 0.0f;
+    float seconds = 0.0f;
+    // Runs it took: each run that ended on an obstacle marks that spot for the next.
+    int attempts = 0;
+};
+
+// Drives the real game headless through one map: boots it, opens the level
+// on that map, taps play and steers with a finger like a player, through the
+// game's own input. Each frame it looks at the killing parts ahead (colliders
+// tagged "Enemy" or "Enemy2") and at the groups to recruit, and heads for the
+// lateral spot with the clearest way.
+//
+// The leader runs at a constant speed, so every obstacle is at the same point
+// of its motion whenever the leader reaches a given spot of the track, run
+// after run. That makes a search of lateral routes possible: when a run ends
+// on an obstacle, the next runs hold the leader at another lateral spot over
+// the stretch before it, one spot after another, and keep the first that gets
+// past; then the search goes on from there. It gives up after `maxAttempts`
+// runs. The same seed gives the same result.
+class Autopilot {
+public:
+    Autopilot(std::string dataDir, std::uint32_t seed, int maxAttempts)
+        : dataDir_(std::move(dataDir)), seed_(seed), maxAttempts_(maxAttempts) {}
+
+    RunResult Drive(const MapChoice& map);
+    // Writes where each run ended to standard error.
+    void SetVerbose(bool verbose) { verbose_ = verbose; }
+
+private:
+    // Over the stretch of track from z0 to z1 the leader heads for x.
+    struct Hold {
+        float z0;
+        float z1;
+        float x;
+    };
+    struct Attempt {
+        bool finished = false;
+        bool died = false;
+        engine::Vector3 at{0.0f};
+        int crowd = 0;
+        float seconds = 0.0f;
+    };
+
+    Attempt Run(const MapChoice& map, const std::vector<Hold>& holds);
+
+    std::string dataDir_;
+    std::uint32_t seed_;
+    int maxAttempts_;
+    bool verbose_ = false;
+};
+
+}  // namespace level_tool
