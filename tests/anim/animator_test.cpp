@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #include "engine/anim/animator.h"
+#include "engine/core/data_folder.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "tests/support/test_world.h"
@@ -161,6 +167,25 @@ TEST_F(AnimatorTest, BrokenControllersAreRejectedWithThePathOfTheFault) {
         EXPECT_EQ(AnimatorController::Parse(c.text, "c.json"), nullptr) << c.text;
         EXPECT_TRUE(Logged(LogKind::Error, c.error)) << c.error;
     }
+}
+
+TEST_F(AnimatorTest, AControllerFileThatIsAFolderOrEmptyIsOneLineAndReadOnce) {
+    namespace fs = std::filesystem;
+    const std::string shipped = DataFolder::Path();
+    const fs::path dir = fs::temp_directory_path() / ("varnok_controllers_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "animations" / "Folder.json");
+    std::ofstream(dir / "animations" / "Empty.json").flush();
+    DataFolder::SetPath(dir.string());
+    for (const auto& [name, expected] : {std::pair{"Folder", "a file, not a directory"},
+                                         std::pair{"Empty", "a file with data in it, not an empty file"}}) {
+        const std::string line = "Can't load " + (dir / "animations" / (std::string(name) + ".json")).string() +
+                                 " at /: expected " + expected;
+        EXPECT_EQ(AnimatorController::Load(name), nullptr);
+        EXPECT_EQ(AnimatorController::Load(name), nullptr);
+        EXPECT_EQ(LogCount(LogKind::Error, line), 1) << line;
+    }
+    DataFolder::SetPath(shipped);
+    fs::remove_all(dir);
 }
 
 TEST_F(AnimatorTest, DestroyingTheObjectInsideAnEventIsSafe) {
