@@ -20,6 +20,49 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::Wake() {
+    if (awakened_ || destroyed_) return;
+    awakened_ = true;
+    Awake();
+}
+
+bool Component::EnableDue() const {
+    return awakened_ && !destroyed_ && !enableNotified_ && enabled_ && gameObject_->activeInHierarchy();
+}
+
+bool Component::QueueForStart() {
+    if (started_ || queuedForStart_) return false;
+    queuedForStart_ = true;
+    return true;
+}
+
+void Component::NotifyEnable() {
+    enableNotified_ = true;
+    OnEnable();
+}
+
+void Component::NotifyDisable() {
+    if (!enableNotified_) return;
+    enableNotified_ = false;
+    OnDisable();
+}
+
+void Component::RunStart() {
+    started_ = true;
+    Start();
+}
+
+void Component::NotifyDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (awakened_) OnDestroy();
+}
+
+void Component::Retire() {
+    destroyed_ = true;
+    MarkDestroyed();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
 }

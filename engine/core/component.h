@@ -72,6 +72,25 @@ private:
 
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
+    // The lifecycle steps the world runs, in its order; each keeps this
+    // component's own flags. A transform has no behaviour of its own: it
+    // skips them all.
+    void SkipLifecycle() { awakened_ = started_ = true; }
+    // Runs Awake, once, unless the component is destroyed.
+    void Wake();
+    // OnEnable is due: awake, not destroyed, enabled on an active object, and not notified already.
+    bool EnableDue() const;
+    // Marks the component as waiting for its Start; false when it started or waits already.
+    bool QueueForStart();
+    void NotifyEnable();
+    // Runs OnDisable when OnEnable ran without a matching OnDisable.
+    void NotifyDisable();
+    void RunStart();
+    // Marks the component destroyed and runs OnDestroy if it woke; nothing when destroyed already.
+    void NotifyDestroy();
+    // The end: no hook runs after this and every reference to the component reads null.
+    void Retire();
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awakened_ = false;

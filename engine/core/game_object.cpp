@@ -1,5 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 
 namespace engine {
@@ -9,7 +11,49 @@ GameObject::GameObject(World& world, std::string objectName, int sceneHandle)
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool active) { world_->SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    activeSelf_ = active;
+    if (!isTemplate()) world_->RefreshActive(*this);
+}
+
+void GameObject::CreateTransform() {
+    transform_ = AddComponent<Transform>();
+    transform_->SkipLifecycle();
+}
+
+void GameObject::CopySettingsFrom(const GameObject& original) {
+    layer = original.layer;
+    tag_ = original.tag_;
+    activeSelf_ = original.activeSelf_;
+}
+
+bool GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_ && !destroyed_;
+    if (now == activeInHierarchy_) return false;
+    activeInHierarchy_ = now;
+    return true;
+}
+
+void GameObject::MoveToScene(int handle) {
+    sceneHandle_ = handle;
+    for (Transform* child : transform_->children()) child->gameObject()->MoveToScene(handle);
+}
+
+void GameObject::Retire() {
+    activeInHierarchy_ = false;
+    for (auto& c : components_) c->Retire();
+    MarkDestroyed();
+}
+
+std::unique_ptr<Component> GameObject::ReleaseComponent(const Component* component) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == component; });
+    if (it == components_.end()) return nullptr;
+    std::unique_ptr<Component> released = std::move(*it);
+    components_.erase(it);
+    return released;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, Component::CloneFn clone) {
     Component& c = *component;

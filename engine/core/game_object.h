@@ -102,6 +102,22 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component, std::type_index type, Component::CloneFn clone);
+
+    // What the world asks of its objects; each keeps this object's own fields.
+    void SetSlot(std::size_t slot) { slot_ = slot; }
+    void CreateTransform();
+    // What a copy keeps of the original: layer, tag and its own active flag.
+    void CopySettingsFrom(const GameObject& original);
+    // Recomputes activeInHierarchy under a parent that is active or not; true when it changed.
+    bool UpdateActiveInHierarchy(bool parentActive);
+    // Puts this object and every descendant in a scene.
+    void MoveToScene(int handle);
+    // From here on no hook runs for this object.
+    void MarkDestroying() { destroyed_ = true; }
+    // The end of the object and its components: every reference to them reads null.
+    void Retire();
+    // Takes a component off the object, for the world to free once the frame is over.
+    std::unique_ptr<Component> ReleaseComponent(const Component* component);
     // Visits this object and its descendants in hierarchy order until fn returns false.
     void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
     bool VisitHierarchyImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;

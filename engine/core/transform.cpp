@@ -58,6 +58,37 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
     SetRotation(glm::quat_cast(basis));
 }
 
+void Transform::LinkTo(Transform* parent) {
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+}
+
+void Transform::Unlink() {
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+void Transform::CopyLocalFrom(const Transform& other) {
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+}
+
+void Transform::MoveUnder(Transform* newParent, bool worldPositionStays) {
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+    Unlink();
+    LinkTo(newParent);
+    if (!worldPositionStays) return;
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3(1.0f);
+    auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
+    localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                          divide(worldScale.z, parentScale.z));
+}
+
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     return gameObject()->world().Reparent(*this, newParent, worldPositionStays);
 }

@@ -66,6 +66,15 @@ public:
 private:
     friend class World;
 
+    // Hangs this transform under a parent (or none), local values unchanged.
+    void LinkTo(Transform* parent);
+    // Leaves the parent, if any, local values unchanged.
+    void Unlink();
+    void CopyLocalFrom(const Transform& other);
+    // Moves under a new parent; with worldPositionStays the local values
+    // change so that the world position, rotation and scale stay.
+    void MoveUnder(Transform* newParent, bool worldPositionStays);
+
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1.0f};

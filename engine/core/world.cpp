@@ -50,21 +50,15 @@ GameObject* World::NewObject(std::string name, int sceneHandle) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name), sceneHandle);
     GameObject* object = owned.get();
     auto& list = sceneHandle == kTemplateSceneHandle ? templates_ : objects_;
-    object->slot_ = list.size();
+    object->SetSlot(list.size());
     list.push_back(std::move(owned));
-    object->transform_ = object->AddComponent<Transform>();
-    // A transform has no behaviour of its own: nothing to wake or start.
-    object->transform_->awakened_ = true;
-    object->transform_->started_ = true;
+    object->CreateTransform();
     return object;
 }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
-    GameObject* object = NewObject(std::move(name), parent ? parent->gameObject()->sceneHandle_ : activeSceneHandle_);
-    if (parent) {
-        object->transform_->parent_ = parent;
-        parent->children_.push_back(object->transform_);
-    }
+    GameObject* object = NewObject(std::move(name), parent ? parent->gameObject()->sceneHandle() : activeSceneHandle_);
+    object->transform()->LinkTo(parent);
     RefreshActive(*object);
     return object;
 }
@@ -74,29 +68,23 @@ GameObject* World::CreateTemplate(std::string name) { return NewObject(std::move
 GameObject* World::CloneHierarchy(const GameObject& original, int sceneHandle, CloneMap& map,
                                   std::vector<Component*>& copies) {
     GameObject* copy = NewObject(original.name, sceneHandle);
-    copy->layer = original.layer;
-    copy->tag_ = original.tag_;
-    copy->activeSelf_ = original.activeSelf_;
-    const Transform& from = *original.transform_;
-    Transform& to = *copy->transform_;
-    to.localPosition_ = from.localPosition_;
-    to.localRotation_ = from.localRotation_;
-    to.localScale_ = from.localScale_;
+    copy->CopySettingsFrom(original);
+    const Transform& from = *original.transform();
+    Transform& to = *copy->transform();
+    to.CopyLocalFrom(from);
     map.Add(&original, copy);
     map.Add(&from, &to);
-    for (const auto& component : original.components_) {
-        if (component.get() == original.transform_ || component->destroyed_) continue;
+    for (const auto& component : original.components()) {
+        if (component.get() == original.transform() || component->destroyed_) continue;
         std::unique_ptr<Component> cloned = component->clone_(*component);
         Component* raw = cloned.get();
-        copy->Attach(std::move(cloned), component->type_, component->clone_);
+        copy->Attach(std::move(cloned), component->type(), component->clone_);
         map.Add(component.get(), raw);
         copies.push_back(raw);
     }
-    for (Transform* child : from.children_) {
+    for (Transform* child : from.children()) {
         if (child->gameObject()->destroyed_) continue;
-        GameObject* childCopy = CloneHierarchy(*child->gameObject(), sceneHandle, map, copies);
-        childCopy->transform_->parent_ = &to;
-        to.children_.push_back(childCopy->transform_);
+        CloneHierarchy(*child->gameObject(), sceneHandle, map, copies)->transform()->LinkTo(&to);
     }
     return copy;
 }
@@ -107,18 +95,15 @@ GameObject* World::InstantiateImpl(const GameObject& original, Transform* parent
         Log::Error("Instantiate: the object to copy has been destroyed");
         return nullptr;
     }
-    const int handle = parent ? parent->gameObject()->sceneHandle_ : activeSceneHandle_;
+    const int handle = parent ? parent->gameObject()->sceneHandle() : activeSceneHandle_;
     CloneMap map;
     std::vector<Component*> copies;
     GameObject* copy = CloneHierarchy(original, handle, map, copies);
     for (Component* c : copies) c->RemapReferences(map);
     for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnHierarchyCloned(map, copies);
-    if (parent) {
-        copy->transform_->parent_ = parent;
-        parent->children_.push_back(copy->transform_);
-    }
-    if (position) copy->transform_->SetPosition(*position);
-    if (rotation) copy->transform_->SetRotation(*rotation);
+    copy->transform()->LinkTo(parent);
+    if (position) copy->transform()->SetPosition(*position);
+    if (rotation) copy->transform()->SetRotation(*rotation);
     RefreshActive(*copy);
     return copy;
 }
@@ -133,9 +118,9 @@ GameObject* World::Instantiate(const GameObject& original, const Vector3& positi
 }
 
 void World::OnComponentAttached(Component& c) {
-    if (c.gameObject_->isTemplate()) return;
-    if (&c != c.gameObject_->transform_ && c.type_ != typeid(Transform)) pendingBehaviours_.push_back(&c);
-    if (!c.gameObject_->activeInHierarchy_) return;
+    if (c.gameObject()->isTemplate()) return;
+    if (&c != c.gameObject()->transform() && c.type() != typeid(Transform)) pendingBehaviours_.push_back(&c);
+    if (!c.gameObject()->activeInHierarchy()) return;
     if (loading_) {
         deferredAwake_.push_back(Ref<Component>(&c));
         return;
@@ -144,38 +129,19 @@ void World::OnComponentAttached(Component& c) {
     if (!c.destroyed_) ActivateComponent(c);
 }
 
-void World::AwakeComponent(Component& c) {
-    if (c.awakened_ || c.destroyed_) return;
-    c.awakened_ = true;
-    c.Awake();
-}
+void World::AwakeComponent(Component& c) { c.Wake(); }
 
 void World::ActivateComponent(Component& c) {
-    if (!c.awakened_ || c.destroyed_ || c.enableNotified_) return;
-    if (!c.enabled_ || !c.gameObject_->activeInHierarchy_) return;
-    c.enableNotified_ = true;
-    if (!c.started_ && !c.queuedForStart_) {
-        c.queuedForStart_ = true;
-        pendingStart_.push_back(Ref<Component>(&c));
-    }
-    c.OnEnable();
+    if (!c.EnableDue()) return;
+    if (c.QueueForStart()) pendingStart_.push_back(Ref<Component>(&c));
+    c.NotifyEnable();
 }
 
-void World::DeactivateComponent(Component& c) {
-    if (!c.enableNotified_) return;
-    c.enableNotified_ = false;
-    c.OnDisable();
-}
-
-void World::SetActive(GameObject& object, bool active) {
-    if (object.activeSelf_ == active || object.destroyed_) return;
-    object.activeSelf_ = active;
-    if (!object.isTemplate()) RefreshActive(object);
-}
+void World::DeactivateComponent(Component& c) { c.NotifyDisable(); }
 
 void World::CollectHierarchy(GameObject& root, std::vector<GameObject*>& out) const {
     out.push_back(&root);
-    for (Transform* child : root.transform_->children_) CollectHierarchy(*child->gameObject(), out);
+    for (Transform* child : root.transform()->children()) CollectHierarchy(*child->gameObject(), out);
 }
 
 void World::RefreshActive(GameObject& root) {
@@ -187,32 +153,28 @@ void World::RefreshActive(GameObject& root) {
     std::vector<Change> changes;
     // Flags first, for the whole subtree, so hooks see a consistent hierarchy.
     std::function<void(GameObject&, bool)> apply = [&](GameObject& o, bool parentActive) {
-        const bool now = parentActive && o.activeSelf_ && !o.destroyed_;
-        if (now != o.activeInHierarchy_) {
-            o.activeInHierarchy_ = now;
-            changes.push_back({Ref<GameObject>(&o), now});
-        }
-        for (Transform* child : o.transform_->children_) apply(*child->gameObject(), now);
+        if (o.UpdateActiveInHierarchy(parentActive)) changes.push_back({Ref<GameObject>(&o), o.activeInHierarchy()});
+        for (Transform* child : o.transform()->children()) apply(*child->gameObject(), o.activeInHierarchy());
     };
-    Transform* parent = root.transform_->parent_;
-    apply(root, parent ? parent->gameObject()->activeInHierarchy_ : true);
+    Transform* parent = root.transform()->parent();
+    apply(root, parent ? parent->gameObject()->activeInHierarchy() : true);
 
     for (const Change& change : changes) {
         GameObject* o = change.object.get();
-        if (!o || o->destroyed_ || o->activeInHierarchy_ != change.active) continue;
+        if (!o || o->destroyed_ || o->activeInHierarchy() != change.active) continue;
         for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnActiveChanged(*o, change.active);
         // Hooks may add components; the index loop sees them, and the hooks
         // below run at most once per component.
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
+        for (std::size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
             if (c.destroyed_) continue;
             if (change.active) {
-                if (loading_ && !c.awakened_) {
+                if (loading_ && !c.awakened()) {
                     deferredAwake_.push_back(Ref<Component>(&c));
                     continue;
                 }
                 AwakeComponent(c);
-                if (!c.destroyed_ && o->activeInHierarchy_) ActivateComponent(c);
+                if (!c.destroyed_ && o->activeInHierarchy()) ActivateComponent(c);
             } else {
                 DeactivateComponent(c);
                 routines_.StopAll(c);
@@ -222,15 +184,10 @@ void World::RefreshActive(GameObject& root) {
     }
 }
 
-void World::SetSceneHandle(GameObject& root, int handle) {
-    root.sceneHandle_ = handle;
-    for (Transform* child : root.transform_->children_) SetSceneHandle(*child->gameObject(), handle);
-}
-
 bool World::Reparent(Transform& child, Transform* newParent, bool worldPositionStays) {
     GameObject& object = *child.gameObject();
     if (object.destroyed_) return false;
-    if (newParent == child.parent_) return true;
+    if (newParent == child.parent()) return true;
     if (newParent && newParent->IsChildOf(&child)) {
         Log::Error("SetParent: '" + object.name + "' cannot become a child of itself or of its own child");
         return false;
@@ -239,34 +196,19 @@ bool World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
         Log::Error("SetParent: '" + object.name + "' cannot mix template and scene objects");
         return false;
     }
-    const Vector3 worldPosition = child.position();
-    const Quaternion worldRotation = child.rotation();
-    const Vector3 worldScale = child.lossyScale();
-    if (child.parent_) std::erase(child.parent_->children_, &child);
-    child.parent_ = newParent;
-    if (newParent) {
-        newParent->children_.push_back(&child);
-        SetSceneHandle(object, newParent->gameObject()->sceneHandle_);
-    }
-    if (worldPositionStays) {
-        child.SetPosition(worldPosition);
-        child.SetRotation(worldRotation);
-        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3(1.0f);
-        auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        child.localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                                    divide(worldScale.z, parentScale.z));
-    }
+    child.MoveUnder(newParent, worldPositionStays);
+    if (newParent) object.MoveToScene(newParent->gameObject()->sceneHandle());
     RefreshActive(object);
     return true;
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
     if (!object || object->destroyed_ || object->isTemplate()) return;
-    if (object->transform_->parent_) {
+    if (object->transform()->parent()) {
         Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->name + "' has a parent");
         return;
     }
-    SetSceneHandle(*object, kSurviveLoadsSceneHandle);
+    object->MoveToScene(kSurviveLoadsSceneHandle);
 }
 
 void World::Destroy(GameObject* object, float delay) {
@@ -283,40 +225,28 @@ void World::DestroyImmediate(GameObject* object) {
     if (!object || object->destroyed_) return;
     std::vector<GameObject*> subtree;
     CollectHierarchy(*object, subtree);
-    for (GameObject* o : subtree) o->destroyed_ = true;
+    for (GameObject* o : subtree) o->MarkDestroying();
     if (!object->isTemplate()) {
         for (GameObject* o : subtree) {
-            for (auto& c : o->components_) {
-                DeactivateComponent(*c);
+            for (auto& c : o->components()) {
+                c->NotifyDisable();
                 routines_.StopAll(*c);
             }
         }
         for (GameObject* o : subtree) {
-            for (std::size_t i = 0; i < o->components_.size(); ++i) {
-                Component& c = *o->components_[i];
-                if (c.awakened_ && !c.destroyed_) {
-                    c.destroyed_ = true;
-                    c.OnDestroy();
-                }
-                c.destroyed_ = true;
-            }
+            // By index: OnDestroy may add components.
+            for (std::size_t i = 0; i < o->components().size(); ++i) o->components()[i]->NotifyDestroy();
         }
         for (GameObject* o : subtree) {
-            for (auto& c : o->components_) {
+            for (auto& c : o->components()) {
                 for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*c);
             }
             for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnObjectDestroyed(*o);
         }
     }
-    if (Transform* parent = object->transform_->parent_) std::erase(parent->children_, object->transform_);
-    object->transform_->parent_ = nullptr;
+    object->transform()->Unlink();
     for (GameObject* o : subtree) {
-        o->activeInHierarchy_ = false;
-        for (auto& c : o->components_) {
-            c->destroyed_ = true;
-            c->MarkDestroyed();
-        }
-        o->MarkDestroyed();
+        o->Retire();
         auto& list = o->isTemplate() ? templates_ : objects_;
         graveyard_.push_back(std::move(list[o->slot_]));
     }
@@ -325,24 +255,17 @@ void World::DestroyImmediate(GameObject* object) {
 
 void World::DestroyImmediate(Component* component) {
     if (!component || component->destroyed_) return;
-    GameObject& object = *component->gameObject_;
-    if (component == object.transform_) {
+    GameObject& object = *component->gameObject();
+    if (component == object.transform()) {
         Log::Error("Can't destroy the Transform of '" + object.name + "'; destroy the object instead");
         return;
     }
-    DeactivateComponent(*component);
+    component->NotifyDisable();
     routines_.StopAll(*component);
-    const bool awakened = component->awakened_;
-    component->destroyed_ = true;
-    if (awakened) component->OnDestroy();
+    component->NotifyDestroy();
     for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*component);
-    component->MarkDestroyed();
-    auto it = std::find_if(object.components_.begin(), object.components_.end(),
-                           [&](const auto& c) { return c.get() == component; });
-    if (it != object.components_.end()) {
-        componentGraveyard_.push_back(std::move(*it));
-        object.components_.erase(it);
-    }
+    component->Retire();
+    if (auto released = object.ReleaseComponent(component)) componentGraveyard_.push_back(std::move(released));
     graveyardDirty_ = true;
 }
 
@@ -365,7 +288,7 @@ void World::FlushGraveyard() {
     std::erase_if(pendingBehaviours_, [](const Component* c) { return c->destroyed_; });
     for (auto* list : {&objects_, &templates_}) {
         std::erase(*list, nullptr);
-        for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->slot_ = i;
+        for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->SetSlot(i);
     }
     graveyard_.clear();
     componentGraveyard_.clear();
@@ -374,11 +297,11 @@ void World::FlushGraveyard() {
 
 void World::DestroyEverything() {
     for (GameObject* o : LiveObjects()) {
-        if (!o->destroyed_ && !o->transform_->parent_) DestroyImmediate(o);
+        if (!o->destroyed_ && !o->transform()->parent()) DestroyImmediate(o);
     }
     std::vector<GameObject*> templates;
     for (auto& t : templates_) {
-        if (t && !t->destroyed_ && !t->transform_->parent_) templates.push_back(t.get());
+        if (t && !t->destroyed_ && !t->transform()->parent()) templates.push_back(t.get());
     }
     for (GameObject* t : templates) DestroyImmediate(t);
     FlushGraveyard();
@@ -400,7 +323,7 @@ std::vector<GameObject*> World::AllObjects() const { return LiveObjects(); }
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> out;
     VisitLive([&](GameObject& o) {
-        if (!o.transform_->parent_) out.push_back(&o);
+        if (!o.transform()->parent()) out.push_back(&o);
         return true;
     });
     return out;
@@ -411,12 +334,12 @@ GameObject* World::Find(const std::string& name, bool includeInactive) const {
     const std::string first = name.substr(0, slash);
     GameObject* result = nullptr;
     VisitLive([&](GameObject& o) {
-        if ((!includeInactive && !o.activeInHierarchy_) || o.name != first) return true;
+        if ((!includeInactive && !o.activeInHierarchy()) || o.name != first) return true;
         if (slash == std::string::npos) {
             result = &o;
-        } else if (!o.transform_->parent_) {
-            Transform* found = o.transform_->Find(name.substr(slash + 1));
-            if (found && (includeInactive || found->gameObject()->activeInHierarchy_)) result = found->gameObject();
+        } else if (!o.transform()->parent()) {
+            Transform* found = o.transform()->Find(name.substr(slash + 1));
+            if (found && (includeInactive || found->gameObject()->activeInHierarchy())) result = found->gameObject();
         }
         return result == nullptr;
     });
@@ -426,7 +349,7 @@ GameObject* World::Find(const std::string& name, bool includeInactive) const {
 GameObject* World::FindWithTag(const std::string& tag) const {
     GameObject* result = nullptr;
     VisitLive([&](GameObject& o) {
-        if (o.activeInHierarchy_ && o.tag_ == tag) result = &o;
+        if (o.activeInHierarchy() && o.tag() == tag) result = &o;
         return result == nullptr;
     });
     return result;
@@ -435,7 +358,7 @@ GameObject* World::FindWithTag(const std::string& tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     VisitLive([&](GameObject& o) {
-        if (o.activeInHierarchy_ && o.tag_ == tag) out.push_back(&o);
+        if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
         return true;
     });
     return out;
@@ -486,7 +409,7 @@ void World::DoLoadScene(int index) {
         return;
     }
     for (GameObject* o : LiveObjects()) {
-        if (!o->destroyed_ && o->sceneHandle_ == activeSceneHandle_ && !o->transform_->parent_) DestroyImmediate(o);
+        if (!o->destroyed_ && o->sceneHandle() == activeSceneHandle_ && !o->transform()->parent()) DestroyImmediate(o);
     }
     activeSceneHandle_ = nextSceneHandle_++;
     activeSceneIndex_ = index;
@@ -510,7 +433,7 @@ void World::RunDeferredAwakes() {
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     for (const Ref<Component>& ref : refs) {
         Component* c = ref.get();
-        if (!c || !c->gameObject_->activeInHierarchy_) continue;
+        if (!c || !c->gameObject()->activeInHierarchy()) continue;
         AwakeComponent(*c);
         if (!c->destroyed_) ActivateComponent(*c);
     }
@@ -530,13 +453,12 @@ void World::RunPendingStarts() {
         });
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.get();
-            if (!c || c->started_) continue;
+            if (!c || c->started()) continue;
             if (!c->isActiveAndEnabled()) {
                 waiting.push_back(ref);
                 continue;
             }
-            c->started_ = true;
-            c->Start();
+            c->RunStart();
         }
     }
     pendingStart_.insert(pendingStart_.end(), waiting.begin(), waiting.end());
@@ -560,7 +482,7 @@ void World::Dispatch(void (Component::*hook)()) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (c->destroyed_ || !c->started() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
         (c->*hook)();
     }
     --dispatching_;
@@ -620,20 +542,20 @@ void World::ForEachSystem(const std::function<void(WorldSystem&)>& fn) {
 
 void World::NotifyApplicationPause(bool paused) {
     for (GameObject* o : LiveObjects()) {
-        if (!o->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.awakened_ && !c.destroyed_) c.OnApplicationPause(paused);
+        if (!o->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
+            if (c.awakened() && !c.destroyed_) c.OnApplicationPause(paused);
         }
     }
 }
 
 void World::NotifyApplicationQuit() {
     for (GameObject* o : LiveObjects()) {
-        if (!o->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.awakened_ && !c.destroyed_) c.OnApplicationQuit();
+        if (!o->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
+            if (c.awakened() && !c.destroyed_) c.OnApplicationQuit();
         }
     }
 }

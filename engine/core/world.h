@@ -168,12 +168,10 @@ private:
     GameObject* InstantiateImpl(const GameObject& original, Transform* parent, const Vector3* position,
                                 const Quaternion* rotation);
     void OnComponentAttached(Component& component);
-    void SetActive(GameObject& object, bool active);
     bool Reparent(Transform& child, Transform* newParent, bool worldPositionStays);
     // Recomputes activeInHierarchy under `root` and runs enable/disable hooks.
     void RefreshActive(GameObject& root);
     void CollectHierarchy(GameObject& root, std::vector<GameObject*>& out) const;
-    void SetSceneHandle(GameObject& root, int handle);
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void AwakeComponent(Component& c);
