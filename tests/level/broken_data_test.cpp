@@ -62,7 +62,9 @@ TEST_F(BrokenDataTest, ABrokenCoinTemplateLeavesTheCoinsOutAndTheLevelPlays) {
             // Past the file's own line, each coin the map cannot place is one line of its own.
             const bool aboutTheCoin = line.text.find("Coin.json") != std::string::npos ||
                                       line.text.find("places template 8, which the template list does not hold") != std::string::npos;
-            if (line.kind == engine::LogKind::Error) EXPECT_TRUE(aboutTheCoin) << line.text;
+            if (line.kind == engine::LogKind::Error) {
+                EXPECT_TRUE(aboutTheCoin) << line.text;
+            }
         }
     }
 }
