@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/player_prefs.h"
 #include "game/crowd/die.h"
 #include "game/crowd/weapons.h"
 #include "game/level/level_detail.h"
@@ -165,6 +166,7 @@ TEST_F(UpgradeTest, StoredValuesOutOfRangeAreReadAsTheNearestValidOneAndABadLabe
         d.SetPriceDamage(-5);
         d.SetLevelHeal(900);
         d.SetPriceCoin(2147483647);
+        engine::PlayerPrefs::SetString("levelCoin", "lots");
     });
     EXPECT_EQ(damage().currentLevel(), 1);
     EXPECT_EQ(TextOf(damage().txtPrice), "100");
@@ -172,6 +174,8 @@ TEST_F(UpgradeTest, StoredValuesOutOfRangeAreReadAsTheNearestValidOneAndABadLabe
     EXPECT_EQ(TextOf(coin().txtPrice), "9900");
     EXPECT_EQ(LogCount(engine::LogKind::Warning, "Upgrade: the stored damage level -3 is out of range; using 1"), 1);
     EXPECT_EQ(LogCount(engine::LogKind::Warning, "Upgrade: the stored heal level 900 is out of range; using 50"), 1);
+    EXPECT_EQ(coin().currentLevel(), 1) << "a level stored as text reads as the lowest level";
+    EXPECT_EQ(TextOf(coin().txtDescrip), "+10%       <color=#4BFB2F>+20%</color>");
 
     damage().txtPrice->text = "12abc";
     damage().CheckPrice();
