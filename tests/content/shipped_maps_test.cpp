@@ -11,6 +11,7 @@
 #include "game/battle/castel.h"
 #include "game/content/load_map.h"
 #include "game/content/theme_manager.h"
+#include "game/content/traps/button_active_trap.h"
 #include "game/crowd/level_link.h"
 #include "tests/support/test_world.h"
 
@@ -136,6 +137,51 @@ TEST_F(ShippedThemesTest, EachThemeHasItsOwnSkyFogRoadAndTown) {
             EXPECT_TRUE(apart(fogs[i], fogs[j])) << "fogs " << i << " and " << j;
             EXPECT_TRUE(apart(roads[i], roads[j])) << "roads " << i << " and " << j;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedCurveTest : public testing_support::TestWorld {
+protected:
+    ShippedCurveTest() { varnok::RegisterScenes(world); }
+};
+
+// The obstacle a run meets first: the placed object nearest the start that
+// is neither a group, a pickup, road nor the finish.
+int FirstObstacle(const Map& map, const LoadMap& loader) {
+    float nearest = 1e9f;
+    int id = 0;
+    for (const ObjectInfo& info : map.listObject) {
+        const engine::GameObject& t = *loader.listObjectTmp[static_cast<std::size_t>(info.id - 1)]->gameObject();
+        const bool obstacle = t.GetComponent<Obstacles>() || t.CompareTag("Enemy") || t.CompareTag("Enemy2");
+        if (obstacle && info.position.z < nearest) {
+            nearest = info.position.z;
+            id = info.id;
+        }
+    }
+    return id;
+}
+
+TEST_F(ShippedCurveTest, EveryKindByLevelFifteenAndNoTwoLevelsInARowOpenAlike) {
+    const LoadMap& loader = *world.LoadTemplate("MapLoader")->GetComponent<LoadMap>();
+    for (std::size_t k = 0; k < loader.listObjectTmp.size(); ++k) {
+        const engine::GameObject& t = *loader.listObjectTmp[k]->gameObject();
+        if (!t.GetComponent<Obstacles>()) continue;
+        int first = -1;
+        for (std::size_t i = 0; i < loader.listDataMap.size() && first < 0; ++i) {
+            for (const ObjectInfo& info : loader.listDataMap[i]->listObject) {
+                if (info.id == static_cast<int>(k) + 1) first = static_cast<int>(i) + 1;
+            }
+        }
+        EXPECT_GE(first, 1) << t.name << " is on no level";
+        EXPECT_LE(first, 15) << t.name << " first appears on level " << first;
+    }
+    for (std::size_t i = 0; i + 1 < loader.listDataMap.size(); ++i) {
+        EXPECT_NE(FirstObstacle(*loader.listDataMap[i], loader), FirstObstacle(*loader.listDataMap[i + 1], loader))
+            << "levels " << i + 1 << " and " << i + 2 << " open with the same obstacle";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
+#include "tools/level_tool/collider_box.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "game/content/load_map.h"
@@ -41,21 +42,6 @@ constexpr float kLateralStep = 0.18f;  // sideways units the finger asks for eac
 // at least 8 units apart).
 constexpr float kHoldPast = 3.0f;
 constexpr float kClearPast = 4.0f;
-
-struct Box {
-    engine::Vector3 min;
-    engine::Vector3 max;
-};
-
-Box WorldBox(const engine::BoxCollider& collider) {
-    const engine::Transform& t = *collider.transform();
-    const engine::Vector3 half = glm::abs(collider.size * t.lossyScale()) * 0.5f;
-    const engine::Vector3 centre = t.TransformPoint(collider.center);
-    const glm::mat3 turn = glm::mat3_cast(t.rotation());
-    engine::Vector3 extent(0.0f);
-    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(turn[axis]) * half[axis];
-    return {centre - extent, centre + extent};
-}
 
 // The killing parts and the groups to recruit that stand ahead of `at`.
 struct View {
