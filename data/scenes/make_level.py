@@ -457,8 +457,8 @@ def catalogue_panel():
             "BG": ref("", "Image"), "review": ref("/review", "Image"), "review1": ref("/review1", "Image"),
             "listBG": ["card_bg_%d" % i for i in range(5)], "listReview": stars, "listReview1": stars}}, [
         node("logo", rect((-335, 0), (200, 200)), image("RoundedRect", [0.85, 0.86, 0.9, 1], raycast=False)),
-        label("txtName", "", rect((70, 62), (420, 70)), size=50, color=INK, align="MiddleLeft"),
-        label("txtDes", "", rect((70, -12), (420, 84)), size=32, color=INK, bold=False, align="MiddleLeft"),
+        label("txtName", "", rect((50, 62), (380, 70)), size=44, color=INK, align="MiddleLeft"),
+        label("txtDes", "", rect((50, -12), (380, 84)), size=32, color=INK, bold=False, align="MiddleLeft"),
         node("review", rect((-118, -82), (44, 44)), image("Star", GOLD, sliced=False, raycast=False)),
         node("review1", rect((-70, -82), (44, 44)), image("Star", GOLD, sliced=False, raycast=False)),
         label("txtReview", "Top rated", rect((60, -82), (200, 44)), size=30, color=INK, bold=False),
@@ -559,8 +559,9 @@ def daily_panel():
             node("Days", rect((0, 0), (840, 600)), {}, [day_card(d) for d in range(1, 8)]),
             label("txtTimeDue", "", rect((0, -300), (800, 80)), size=46, color=INK),
             button("btnClaim", rect((0, -430), (560, 150)), GREEN, text="CLAIM", icon="Coin", text_size=72),
+            # Closing the calendar opens the catalogue's full-screen offer once two rewards have been claimed.
             button("btnClose", rect((370, 460), (130, 130)), RED, text="X",
-                   calls=[hide_self("panelDaily")], text_size=60)])])
+                   calls=[hide_self("panelDaily"), call("ShowAppFull")], text_size=60)])])
 
 
 def ads_demo_panel():

@@ -299,6 +299,16 @@ TEST_F(CataloguePanel, FullScreenOfferOpensOnlyWhenTheClaimCountIsTwoAndStartsIt
     EXPECT_TRUE(level->moreAppUI->activeSelf());
     EXPECT_TRUE(catalogue->moreAppFull->activeSelf());
     EXPECT_EQ(GameData::instance->GetTimePlay(), 0);
+
+    // In the scene, closing the reward calendar is what asks for the offer.
+    level->moreAppUI->SetActive(false);
+    catalogue->moreAppFull->SetActive(false);
+    GameData::instance->SetTimePlay(2);
+    engine::GameObject* close = world.Find("panelDaily/Card/btnClose", true);
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(catalogue->moreAppFull->activeInHierarchy());
+    EXPECT_EQ(GameData::instance->GetTimePlay(), 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ targets=(
   "material_fuzzer:data/materials:1024"
   "script_fuzzer:tests/fuzz/seeds/script:4096"
   "prefs_dump_fuzzer:tests/fuzz/seeds/prefs:2048"
+  "catalogue_decoder_fuzzer:tests/fuzz/seeds/catalogue:8192"
 )
 if [ "$#" -gt 0 ]; then
   chosen=()
