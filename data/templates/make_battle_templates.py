@@ -211,9 +211,11 @@ def defender():
 
 
 def chest_coin():
-    return {"name": "ChestCoin", "components": {"BoxCollider": {"size": [0.5, 0.1, 0.5]},
-                                                "Rigidbody": {"useGravity": False, "mass": 1}},
-            "children": [base.part("Face", "cylinder", "Gold", [0, 0, 0], [0.5, 0.05, 0.5])]}
+    """A coin of the chest's fountain: big enough to read from the far end of
+    the square, heavy enough that the burst's push keeps it round the chest."""
+    return {"name": "ChestCoin", "components": {"BoxCollider": {"size": [0.8, 0.1, 0.8]},
+                                                "Rigidbody": {"useGravity": False, "mass": 2.5}},
+            "children": [base.part("Face", "cylinder", "Gold", [0, 0, 0], [0.8, 0.06, 0.8])]}
 
 
 def main():

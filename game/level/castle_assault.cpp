@@ -10,8 +10,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
-#include "game/battle/castel.h"
-#include "game/battle/chest_win.h"
 #include "game/battle/defender.h"
 #include "game/battle/enemy.h"
 #include "game/battle/random_position.h"
@@ -64,9 +62,6 @@ void LevelDetail::ClampFightValues() {
 
 void LevelDetail::PlaceCastle() {
     if (!combatTransform) return;
-    engine::GameObject& square = *combatTransform->gameObject();
-    if (auto* castle = square.GetComponentInChildren<Castel>(true)) castle->gameObject()->SetActive(!bonusLevel);
-    if (auto* chest = square.GetComponentInChildren<ChestWin>(true)) chest->gameObject()->SetActive(bonusLevel);
     engine::World& world = gameObject()->world();
     engine::GameObject* line = world.FindWithTag("FinishLine");
     if (!line) return;

@@ -6,6 +6,7 @@
 
 #include "common/pool_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
@@ -13,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/battle/chest_win.h"
+#include "game/content/theme_manager.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/team_animation.h"
 #include "game/level/follow.h"
@@ -117,7 +119,12 @@ void LevelDetail::Win() {
 
 void LevelDetail::LandHero(engine::Ref<engine::GameObject> hero) {
     if (bonusLevel) {
-        if (auto* chest = gameObject()->world().FindObjectOfType<ChestWin>()) chest->OpenChest();
+        ThemeManager* theme = ThemeManager::Instance();
+        if (theme && theme->chest) {
+            theme->chest->OpenChest();
+        } else {
+            engine::Log::Warning("LevelDetail: a bonus victory without a chest to open");
+        }
     } else if (king) {
         engine::GameObject* flung =
             engine::Instantiate(*king, {posJump.x, posJump.y + 1.0f, posJump.z}, king->transform()->rotation());
