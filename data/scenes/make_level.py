@@ -437,7 +437,7 @@ def more_app_button():
     """The start screen's way to the catalogue, under the daily-reward button."""
     return [button("btnMoreApp", rect((-120, -1030), (170, 170), anchor=(1, 1)), BLUE, text="\u2630", text_size=110,
                    calls=[call("ShowMoreApp")]),
-            caption("btnMoreAppLabel", "More Games", rect((-120, -1145), (250, 58), anchor=(1, 1)))]
+            caption("btnMoreAppLabel", "Games", rect((-120, -1145), (210, 58), anchor=(1, 1)))]
 
 
 def catalogue_panel():

@@ -96,6 +96,16 @@ public:
         return world.FindObjectOfType<GetAppData>();
     }
 
+    // The level scene with the panel still closed, against an empty catalogue.
+    LevelDetail* LoadLevel() {
+        Catalogue(R"({"data": []})");
+        server.Start();
+        GetAppData::urlOverride = server.Url("/catalogue.json");
+        world.LoadSceneImmediate(kLevelSceneIndex);
+        Step();
+        return LevelDetail::instance.get();
+    }
+
     // Frames until no request is in flight.
     void Settle() {
         auto& requests = world.GetSystem<engine::WebRequests>();
@@ -258,11 +268,7 @@ TEST_F(CataloguePanel, InstallOpensOnlyHttpAndHttpsAddresses) {
 }
 
 TEST_F(CataloguePanel, MenuButtonNeedsNetworkAndAsksForAnInterstitialOnEverySecondOpening) {
-    Catalogue(R"({"data": []})");
-    server.Start();
-    world.LoadSceneImmediate(kLevelSceneIndex);
-    Step();
-    LevelDetail* level = LevelDetail::instance.get();
+    LevelDetail* level = LoadLevel();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     level->ShowMoreApp();
     EXPECT_FALSE(level->moreAppUI->activeSelf());
@@ -282,11 +288,7 @@ TEST_F(CataloguePanel, MenuButtonNeedsNetworkAndAsksForAnInterstitialOnEverySeco
 }
 
 TEST_F(CataloguePanel, FullScreenOfferOpensOnlyWhenTheClaimCountIsTwoAndStartsItAgain) {
-    Catalogue(R"({"data": []})");
-    server.Start();
-    world.LoadSceneImmediate(kLevelSceneIndex);
-    Step();
-    LevelDetail* level = LevelDetail::instance.get();
+    LevelDetail* level = LoadLevel();
     auto* catalogue = level->moreAppUI->GetComponent<GetAppData>();
     for (const int count : {1, 3}) {
         GameData::instance->SetTimePlay(count);
