@@ -3,6 +3,8 @@
 // request at all. The request runs on the web worker, so the two should match:
 //   build/bench/cross_promotion/cross_promotion_bench --benchmark_repetitions=5
 // (each repetition runs 2 s, so the stalled server holds for the whole 10 s).
+// The level frames are noisy on a busy machine; the WebRequestsFrame pair
+// measures the main thread's own per-frame share directly.
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,25 @@ void LevelFrames(benchmark::State& state, bool stalledCatalogue) {
 void BM_LevelFrameNoCatalogue(benchmark::State& state) { LevelFrames(state, false); }
 void BM_LevelFrameStalledCatalogue(benchmark::State& state) { LevelFrames(state, true); }
 
+// What the web requests cost the main thread each frame: handing over answers
+// (none here) with zero or one request stalled on the worker.
+void WebRequestsFrame(benchmark::State& state, bool stalled) {
+    testing_support::LocalWebServer server;
+    server.Stall("/slow");
+    server.Start();
+    engine::World world;
+    auto& requests = world.GetSystem<engine::WebRequests>();
+    engine::GameObject* owner = world.CreateGameObject("owner");
+    if (stalled) requests.Get(*owner, server.Url("/slow"), {}, [](const engine::WebResponse&) {});
+    for (auto _ : state) requests.BeginFrame();
+    state.counters["requests_in_flight"] = static_cast<double>(requests.inFlight());
+}
+
+void BM_WebRequestsFrameIdle(benchmark::State& state) { WebRequestsFrame(state, false); }
+void BM_WebRequestsFrameStalled(benchmark::State& state) { WebRequestsFrame(state, true); }
+
+BENCHMARK(BM_WebRequestsFrameIdle);
+BENCHMARK(BM_WebRequestsFrameStalled);
 BENCHMARK(BM_LevelFrameNoCatalogue)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelFrameStalledCatalogue)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
