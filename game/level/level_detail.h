@@ -158,8 +158,13 @@ public:
     void ShowWin() override;
     // A few fireworks over the castle, again every second while the scene lasts.
     void RandomFireWork();
-    // Once per level: false when the level is already being left (a second tap on next or retry).
+    // Once per level: false when this level's ending has been reported already
+    // (a tap again after an interstitial that failed, which left the panel up).
+    bool FirstEndingReport();
+    // Once per level: false when the level scene is already being left (a tap
+    // while the load is pending).
     bool BeginLeaving();
+    bool Leaving() const { return leaving_; }
 
     // Firework effect templates and the free spots they go off at.
     std::vector<engine::Ref<engine::GameObject>> parFireWorks;
@@ -181,6 +186,7 @@ private:
 
     engine::Vector3 posJump{0.0f};
     int ran = 0;
+    bool endingReported_ = false;
     bool leaving_ = false;
     // The shared opening cadence of the three panels.
     void OpenPanel(engine::GameObject* panel, int TimePlay::*counter);

@@ -208,6 +208,12 @@ void LevelDetail::ShowDefeat() {
     DelayShowRetry();
 }
 
+bool LevelDetail::FirstEndingReport() {
+    if (endingReported_) return false;
+    endingReported_ = true;
+    return true;
+}
+
 bool LevelDetail::BeginLeaving() {
     if (leaving_) return false;
     leaving_ = true;

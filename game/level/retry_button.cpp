@@ -39,13 +39,17 @@ void RetryButton::Start() {
 
 void RetryButton::RetryGame() {
     LevelDetail* level = LevelDetail::instance.get();
-    if (level && !level->BeginLeaving()) return;
-    GameTracking::LogLossLevel(StoredLevel());
+    if (level && level->Leaving()) return;
+    if (!level || level->FirstEndingReport()) GameTracking::LogLossLevel(StoredLevel());
     if (!level || level->noADS) {
+        if (level) level->BeginLeaving();
         LoadLevelScene();
         return;
     }
+    // An interstitial that fails never runs this, and the panel stays for another tap.
     level->ShowAdsFull([] {
+        LevelDetail* leaving = LevelDetail::instance.get();
+        if (leaving && !leaving->BeginLeaving()) return;
         if (TimePlay* run = TimePlay::instance.get()) {
             run->LowerShowAdsLater();
             ++run->time;
@@ -56,16 +60,20 @@ void RetryButton::RetryGame() {
 
 void RetryButton::NextLevel() {
     LevelDetail* level = LevelDetail::instance.get();
-    if (level && !level->BeginLeaving()) return;
+    if (level && level->Leaving()) return;
     const int nextLevel = levelNo < INT32_MAX ? levelNo + 1 : levelNo;
     engine::Log::Info(std::to_string(nextLevel));
-    GameTracking::LogCompleteLevel(StoredLevel());
+    if (!level || level->FirstEndingReport()) GameTracking::LogCompleteLevel(StoredLevel());
     if (!level || level->noADS) {
+        if (level) level->BeginLeaving();
         StoreNextLevel(nextLevel);
         LoadLevelScene();
         return;
     }
+    // An interstitial that fails never runs this, and the panel stays for another tap.
     level->ShowAdsFull([nextLevel] {
+        LevelDetail* leaving = LevelDetail::instance.get();
+        if (leaving && !leaving->BeginLeaving()) return;
         if (TimePlay::instance) TimePlay::instance->LowerShowAdsLater();
         StoreNextLevel(nextLevel);
         LoadLevelScene();

@@ -7,6 +7,7 @@
 #include "engine/device/application.h"
 #include "engine/ui/text.h"
 #include "game/level/level_detail.h"
+#include "game/level/retry_button.h"
 #include "game/store/check_day.h"
 #include "sdk/ad_screen/ad_screen.h"
 #include "services/ads/admod_advertisement.h"
@@ -182,6 +183,35 @@ INSTANTIATE_TEST_SUITE_P(
                          InterstitialCase::AtOnce},
         InterstitialCase{"NoNetwork", "{}", Viewer::DoesNothing, InterstitialCase::AtOnce}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The screen asked for does not open when its interstitial fails, but the
+// panel stays usable: the next tap tries again, and the ending is reported once.
+TEST_F(PlacementTest, AFailedInterstitialLeavesTheRetryButtonWorking) {
+    Configure(R"({"vela": {"outcome": "failed"}})");
+    Boot();
+    LevelDetail& level = *LevelDetail::instance;
+    level.retryUI->SetActive(true);
+    RunFor(1.1f);
+    RetryButton& retry = *level.btnRetry->GetComponent<RetryButton>();
+    const int loads = world.sceneLoadCount();
+
+    retry.RetryGame();
+    RunFor(1.0f);
+    EXPECT_TRUE(Logged(LogKind::Error, "The ad failed to be shown."));
+    EXPECT_EQ(world.sceneLoadCount(), loads) << "a failed ad opens nothing";
+
+    Configure("{}");  // the network starts afresh and fills again
+    VelaAdvertisement::Instance()->CheckHasInterstitial();
+    RunFor(3.0f);
+    retry.RetryGame();
+    EXPECT_TRUE(sdk::AdScreen::IsShowing()) << "the second tap gets its interstitial";
+    RunFor(5.0f);
+    Tap("btnCloseAd");
+    RunFor(0.5f);
+    EXPECT_EQ(world.sceneLoadCount(), loads + 1);
+    const std::vector<std::string> names = events.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LossLevel_0"), 1);
+}
 
 TEST_F(PlacementTest, TheFacadeAsksNoNetworkForNullAndServesBothPreferencesThroughTheSecond) {
     Boot();
