@@ -299,7 +299,7 @@ def setting_panel():
 
     def switch(name, text, y):
         # The sound manager binds the tap and shows one face: child 0 when on, child 1 when off.
-        control = node(name, rect((210, 0), (240, 120)), {**image("RoundedRect", [0, 0, 0, 0.001]), "Button": {}},
+        control = node(name, rect((210, 0), (240, 140)), {**image("RoundedRect", [0, 0, 0, 0.001]), "Button": {}},
                        [face("On", "ON", GREEN), face("Off", "OFF", [0.6, 0.6, 0.65, 1])])
         return node(name + "Row", rect((0, y), (700, 150)), {}, [
             label("Label", text, rect((-150, 0), (400, 120)), size=64, color=INK, align="MiddleLeft"), control])
