@@ -15,6 +15,7 @@
 #include "tools/level_tool/collider_box.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/canvas.h"
+#include "game/battle/defender.h"
 #include "game/content/load_map.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/movement.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // Longest run allowed, in seconds of game time: the longest track takes about 75 s.
 constexpr float kTimeLimit = 150.0f;
+// Longest castle fight allowed, in seconds of game time after the finish line.
+constexpr float kFightLimit = 90.0f;
 // The stored level whose normal map the tool swaps for the one to drive, and
 // the one that draws a bonus map.
 constexpr int kNormalLevel = 1;
@@ -117,12 +120,35 @@ private:
     float y_ = 300.0f;
 };
 
+// Lets the castle fight play out; the crowd is left to it, as a player's is.
+FightResult PlayFight(engine::World& world, LevelDetail& level, int damage) {
+    FightResult fight;
+    fight.damage = damage;
+    engine::Ref<LevelDetail> alive(&level);
+    float clock = 0.0f;
+    for (; clock < kFightLimit && alive; clock += kFrame) {
+        if (Defender* boss = level.deffender.get()) {
+            fight.bossHealth = boss->healStart();
+            fight.bossLeft = boss->heal;
+            if (boss->heal <= 0) {
+                fight.won = true;
+                break;
+            }
+        }
+        if (level.retryUI && level.retryUI->activeSelf()) break;
+        world.Step(kFrame);
+    }
+    fight.seconds = clock;
+    return fight;
+}
+
 }  // namespace
 
-RunResult Autopilot::Drive(const MapChoice& map) {
+RunResult Autopilot::Drive(const MapChoice& map, const std::vector<int>& damageLevels) {
     RunResult result;
     std::vector<Hold> holds;
-    Attempt run = Run(map, holds);
+    const int damage = map.bonus || damageLevels.empty() ? 0 : damageLevels.front();
+    Attempt run = Run(map, holds, damage);
     int attempts = 1;
     while (!run.finished && run.died && attempts < maxAttempts_) {
         const engine::Vector3 death = run.at;
@@ -144,7 +170,7 @@ RunResult Autopilot::Drive(const MapChoice& map) {
                 if (past || std::abs(x - death.x) < 0.7f || attempts >= maxAttempts_) continue;
                 std::vector<Hold> trial = holds;
                 trial.push_back({death.z - lead, death.z + kHoldPast, x});
-                Attempt tried = Run(map, trial);
+                Attempt tried = Run(map, trial, damage);
                 ++attempts;
                 // Past means clear of the whole obstacle, not only of the spot where the last run died.
                 if (tried.finished || tried.at.z > death.z + kClearPast) {
@@ -161,10 +187,17 @@ RunResult Autopilot::Drive(const MapChoice& map) {
     result.crowd = run.crowd;
     result.length = run.at.z;
     result.seconds = run.seconds;
+    if (run.finished && run.fought) {
+        result.fights.push_back(run.fight);
+        for (std::size_t k = 1; k < damageLevels.size(); ++k) {
+            const Attempt again = Run(map, holds, damageLevels[k]);
+            if (again.fought) result.fights.push_back(again.fight);
+        }
+    }
     return result;
 }
 
-Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>& holds) {
+Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>& holds, int damage) {
     Attempt out;
     engine::PlayerPrefs::Close();
     engine::Random::InitState(seed_);
@@ -188,6 +221,12 @@ Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>&
     world.LoadSceneImmediate(kBootSceneIndex);
     for (int i = 0; i < 120 && world.activeSceneIndex() != kLevelSceneIndex; ++i) world.Step(kFrame);
     engine::PlayerPrefs::SetInt("level", map.bonus ? kBonusLevel : kNormalLevel);
+    if (damage > 0) {
+        // As bought in the shop: the stat, its level and the next price go together.
+        engine::PlayerPrefs::SetInt("damage", damage);
+        engine::PlayerPrefs::SetInt("levelDamage", damage);
+        engine::PlayerPrefs::SetInt("priceDamage", 100 + 200 * (damage - 1));
+    }
     world.LoadSceneImmediate(kLevelSceneIndex);
     world.Step(kFrame);
     LevelDetail* level = LevelDetail::instance.get();
@@ -210,6 +249,10 @@ Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>&
         if (level->isSpawnDeffender) {
             out.finished = true;
             out.seconds = clock;
+            if (damage > 0) {
+                out.fight = PlayFight(world, *level, damage);
+                out.fought = true;
+            }
             return out;
         }
         float best = at.x;

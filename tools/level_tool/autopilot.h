@@ -14,6 +14,17 @@ struct MapChoice {
     int index = 0;
 };
 
+// How the castle fight after the finish line ended, fought at one damage level.
+struct FightResult {
+    int damage = 1;
+    bool won = false;
+    // The boss's health when he came out and when the fight ended (0 when won).
+    int bossHealth = 0;
+    int bossLeft = 0;
+    // Seconds of game time from the finish line to the end of the fight.
+    float seconds = 0.0f;
+};
+
 struct RunResult {
     bool finished = false;
     // Figures in the crowd when the first of them crossed the finish line, the leader included.
@@ -23,6 +34,8 @@ struct RunResult {
     float seconds = 0.0f;
     // Runs it took: each run that ended on an obstacle marks that spot for the next.
     int attempts = 0;
+    // The castle fight of a normal map, once for each damage level asked for.
+    std::vector<FightResult> fights;
 };
 
 // Drives the real game headless through one map: boots it, opens the level
@@ -38,12 +51,18 @@ struct RunResult {
 // the stretch before it, one spot after another, and keep the first that gets
 // past; then the search goes on from there. It gives up after `maxAttempts`
 // runs. The same seed gives the same result.
+//
+// On a normal map the run that reaches the finish then lets the castle fight
+// play out untouched, with the crowd's damage upgrade at the first level
+// asked for; each further level replays that same route and fights again.
+// A bonus map has no fight.
 class Autopilot {
 public:
     Autopilot(std::string dataDir, std::uint32_t seed, int maxAttempts)
         : dataDir_(std::move(dataDir)), seed_(seed), maxAttempts_(maxAttempts) {}
 
-    RunResult Drive(const MapChoice& map);
+    // `damageLevels` are the damage upgrade levels to fight the castle at; none, no fight.
+    RunResult Drive(const MapChoice& map, const std::vector<int>& damageLevels = {});
     // Writes where each run ended to standard error.
     void SetVerbose(bool verbose) { verbose_ = verbose; }
 
@@ -60,9 +79,12 @@ private:
         engine::Vector3 at{0.0f};
         int crowd = 0;
         float seconds = 0.0f;
+        bool fought = false;
+        FightResult fight;
     };
 
-    Attempt Run(const MapChoice& map, const std::vector<Hold>& holds);
+    // Fights the castle at `damage` after the finish when `damage` is above 0.
+    Attempt Run(const MapChoice& map, const std::vector<Hold>& holds, int damage);
 
     std::string dataDir_;
     std::uint32_t seed_;

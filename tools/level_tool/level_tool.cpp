@@ -24,7 +24,23 @@ namespace {
 constexpr const char* kUsage =
     "usage: level_tool record SCENE.json MAP.json --id N --heal H --enemies E [--bonus] [--data DIR]\n"
     "       level_tool layout MAP_NAME SCENE.json [--data DIR]\n"
-    "       level_tool check [--maps Map01,Bonus2,...] [--seed N] [--attempts N] [--no-drive] [--verbose] [--data DIR]\n";
+    "       level_tool check [--maps Map01,Bonus2,...] [--seed N] [--attempts N] [--no-drive]\n"
+    "                        [--damage earned|N,...] [--no-fight] [--verbose] [--data DIR]\n";
+
+constexpr int kEarned = 0;
+
+// The damage upgrade level a player can have bought by the start of normal
+// level `level` (1 is the first), counted low: every earlier level won once
+// at the first coin level's payout of 330 coins, all of it spent on damage,
+// and nothing from picked-up coins, rewarded videos, bonus levels, chests or
+// the daily calendar. Going from damage level d to d + 1 costs 100 + 200 (d - 1),
+// so reaching level D costs 100 (D - 1)^2 in all.
+int EarnedDamage(int level) {
+    const long long coins = 330LL * std::max(0, level - 1);
+    int damage = 1;
+    while (100LL * damage * damage <= coins) ++damage;
+    return damage;
+}
 
 struct Options {
     std::vector<std::string> positional;
@@ -38,6 +54,8 @@ struct Options {
     int attempts = 60;
     bool drive = true;
     bool verbose = false;
+    // Damage upgrade levels to fight each castle at; kEarned stands for the level earned by then.
+    std::vector<int> damage{kEarned};
 };
 
 std::optional<Options> Parse(const std::vector<std::string>& args) {
@@ -62,6 +80,20 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
                 o.attempts = std::max(1, std::stoi(args[++i]));
             } else if (a == "--verbose") {
                 o.verbose = true;
+            } else if (a == "--no-fight") {
+                o.damage.clear();
+            } else if (a == "--damage" && hasValue) {
+                o.damage.clear();
+                std::stringstream list(args[++i]);
+                for (std::string level; std::getline(list, level, ',');) {
+                    if (level == "earned") {
+                        o.damage.push_back(kEarned);
+                    } else if (const int d = std::stoi(level); d >= 1) {
+                        o.damage.push_back(d);
+                    } else {
+                        return std::nullopt;
+                    }
+                }
             } else if (a == "--no-drive") {
                 o.drive = false;
             } else if (a == "--maps" && hasValue) {
@@ -146,8 +178,8 @@ int Check(engine::World& world, const Options& o) {
     pilot.SetVerbose(o.verbose);
     int failures = 0;
     int checked = 0;
-    std::printf("%-8s %-9s %5s %8s %8s %8s  %s\n", "map", "finished", "crowd", "length", "seconds", "attempts",
-                "problems");
+    std::printf("%-8s %-9s %5s %8s %8s %8s  %-32s %s\n", "map", "finished", "crowd", "length", "seconds", "attempts",
+                "castle (damage: won, boss left/health, s)", "problems");
     for (const bool bonus : {false, true}) {
         const auto& list = bonus ? loader->listDataMapBonus : loader->listDataMap;
         for (int i = 0; i < static_cast<int>(list.size()); ++i) {
@@ -155,24 +187,51 @@ int Check(engine::World& world, const Options& o) {
             if (!o.maps.empty() && std::find(o.maps.begin(), o.maps.end(), name) == o.maps.end()) continue;
             ++checked;
             if (!list[static_cast<std::size_t>(i)]) {
-                std::printf("%-8s %-9s %5s %8s %8s %8s  the map does not load\n", name.c_str(), "-", "-", "-", "-", "-");
+                std::printf("%-8s %-9s %5s %8s %8s %8s  %-32s %s\n", name.c_str(), "-", "-", "-", "-", "-", "-",
+                            "the map does not load");
                 ++failures;
                 continue;
             }
             const MapProblems problems = CheckMap(world, *loader, *list[static_cast<std::size_t>(i)]);
+            const int earned = EarnedDamage(i + 1);
+            std::vector<int> damage = o.damage;
+            for (int& d : damage) d = d == kEarned ? earned : d;
+            for (std::size_t k = damage.size(); k-- > 1;) {
+                if (std::find(damage.begin(), damage.begin() + static_cast<std::ptrdiff_t>(k), damage[k]) !=
+                    damage.begin() + static_cast<std::ptrdiff_t>(k)) {
+                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(k));
+                }
+            }
             RunResult run;
-            if (o.drive && problems.ok()) run = pilot.Drive({bonus, i});
-            const bool ok = problems.ok() && (!o.drive || run.finished);
-            failures += ok ? 0 : 1;
+            if (o.drive && problems.ok()) run = pilot.Drive({bonus, i}, bonus ? std::vector<int>{} : damage);
             std::string notes;
             for (const std::string& line : problems.lines) notes += (notes.empty() ? "" : "; ") + line;
             if (o.drive && problems.ok() && !run.finished) notes = "the autopilot did not reach the finish";
+            // A fight lost at the damage level earned by then fails the map; other levels are measured only.
+            std::string castle;
+            for (const FightResult& fight : run.fights) {
+                char line[64];
+                std::snprintf(line, sizeof line, "%sd%d: %s %d/%d %.0f", castle.empty() ? "" : "; ", fight.damage,
+                              fight.won ? "won" : "LOST", fight.bossLeft, fight.bossHealth,
+                              static_cast<double>(fight.seconds));
+                castle += line;
+                if (!fight.won && fight.damage == earned && std::find(o.damage.begin(), o.damage.end(), kEarned) !=
+                                                                o.damage.end()) {
+                    notes += (notes.empty() ? "" : "; ") + std::string("the castle is lost at damage level ") +
+                             std::to_string(earned);
+                }
+            }
+            if (run.finished && !bonus && !damage.empty() && run.fights.size() != damage.size()) {
+                notes += (notes.empty() ? "" : "; ") + std::string("the castle fight did not begin");
+            }
+            const bool ok = notes.empty();
+            failures += ok ? 0 : 1;
             if (o.drive && problems.ok()) {
-                std::printf("%-8s %-9s %5d %8.1f %8.1f %8d  %s\n", name.c_str(), run.finished ? "yes" : "NO", run.crowd,
-                            static_cast<double>(run.length), static_cast<double>(run.seconds), run.attempts,
-                            notes.c_str());
+                std::printf("%-8s %-9s %5d %8.1f %8.1f %8d  %-32s %s\n", name.c_str(), run.finished ? "yes" : "NO",
+                            run.crowd, static_cast<double>(run.length), static_cast<double>(run.seconds), run.attempts,
+                            castle.empty() ? "-" : castle.c_str(), notes.c_str());
             } else {
-                std::printf("%-8s %-9s %5s %8s %8s %8s  %s\n", name.c_str(), "-", "-", "-", "-", "-",
+                std::printf("%-8s %-9s %5s %8s %8s %8s  %-32s %s\n", name.c_str(), "-", "-", "-", "-", "-", "-",
                             notes.empty() ? "ok" : notes.c_str());
             }
             std::fflush(stdout);
