@@ -247,13 +247,7 @@ Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>&
         out.at = at;
         out.crowd = static_cast<int>(alive->listAddPlayer.size());
         if (level->isSpawnDeffender) {
-            out.finished = true;
-            out.seconds = clock;
-            if (damage > 0) {
-                out.fight = PlayFight(world, *level, damage);
-                out.fought = true;
-            }
-            return out;
+            break;
         }
         float best = at.x;
         const auto hold = std::find_if(holds.rbegin(), holds.rend(),
@@ -278,7 +272,14 @@ Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>&
     }
     out.seconds = clock;
     out.died = LevelDetail::instance && !level->isSpawnDeffender && clock < kTimeLimit;
-    if (LevelDetail::instance && level->isSpawnDeffender) out.finished = true;
+    // A leader alone stops on the finish line in the frame he crosses it.
+    if (LevelDetail::instance && level->isSpawnDeffender) {
+        out.finished = true;
+        if (damage > 0) {
+            out.fight = PlayFight(world, *level, damage);
+            out.fought = true;
+        }
+    }
     return out;
 }
 

@@ -6,7 +6,13 @@ both generators.
 The curve: tracks grow longer, obstacles come closer together and in pairs,
 and the moving obstacles are brought in two or three a level, each shown in
 the level that brings it in, until every kind has appeared by level 13. No two
-levels in a row open with the same obstacle. Coins and keys are laid only on
+levels in a row open with the same obstacle.
+
+The castle: one guard, and a boss whose health is the damage upgrade level a
+player has earned by then (`earned_damage`), so the leader's blow with that
+upgrade fells him and a player without it needs that many figures through the
+guard. The crowds that reach the castle run from 2 to 18 figures, so a harder
+boss would be lost on the levels that bring the fewest. Coins and keys are laid only on
 stretches of track that no obstacle reaches.
 
     python3 data/assets/maps/make_maps.py
@@ -57,6 +63,17 @@ STILL_REACH = {"Wall": (-0.6, 5.6), "Pillars": (-0.8, 0.8), "Spikes": (-0.6, 7.6
 
 
 TIGHT = {"TurnRow", "MoverRow", "SinkRow", "Pushers", "PathSaw", "ShakerField", "Squeeze"}
+
+
+def earned_damage(level):
+    """The damage upgrade level a player has bought by the start of `level`,
+    counted low: each earlier level won once at 330 coins, all of it spent on
+    damage. Damage level d costs 100 (d - 1)^2 coins in all."""
+    coins = 330 * (level - 1)
+    damage = 1
+    while 100 * damage * damage <= coins:
+        damage += 1
+    return damage
 
 
 def moving_unlocked(level):
@@ -158,7 +175,8 @@ def first_map():
     track.coins(3.0, 140, 5)
     track.put("FinishLine", 0, length)
     track.check_pickups()
-    return {"ID": 1, "isBonusLevel": False, "healDef": 6, "numEnemy": 2, "listObject": track.objects}, "Wall"
+    # The first boss needs four blows: the first run's crowd brings six figures.
+    return {"ID": 1, "isBonusLevel": False, "healDef": 4, "numEnemy": 1, "listObject": track.objects}, "Wall"
 
 
 def normal_map(level, previous_opening):
@@ -216,7 +234,7 @@ def normal_map(level, previous_opening):
         z += gap * 0.5
     track.put("FinishLine", 0, length)
     track.check_pickups()
-    return {"ID": level, "isBonusLevel": False, "healDef": 3 + 3 * level, "numEnemy": 2 + level // 2,
+    return {"ID": level, "isBonusLevel": False, "healDef": earned_damage(level), "numEnemy": 1,
             "listObject": track.objects}, opening
 
 
