@@ -132,19 +132,21 @@ TEST(AutopilotTest, DrivesTheFirstLevelToItsFinishTheSameWayForOneSeed) {
 
 TEST(AutopilotTest, FightsTheCastleAtEachDamageLevelAskedFor) {
     engine::Log::SetConsoleEnabled(false);
-    level_tool::Autopilot pilot({}, 7, 20);
-    // The leader's blow alone fells the first boss at damage 50; one point a blow leaves him standing.
-    const level_tool::RunResult run = pilot.Drive({false, 0}, {1, 50});
+    level_tool::Autopilot pilot({}, 1, 20);
+    // The third level's boss: the leader's blow at damage 3 fells him; the
+    // three figures this route brings, one point a blow and one of them held
+    // by the guard, leave him standing.
+    const level_tool::RunResult run = pilot.Drive({false, 2}, {3, 1});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.fights.size(), 2u);
-    EXPECT_EQ(run.fights[0].damage, 1);
-    EXPECT_FALSE(run.fights[0].won);
-    EXPECT_GT(run.fights[0].bossLeft, 0);
-    EXPECT_EQ(run.fights[1].damage, 50);
-    EXPECT_TRUE(run.fights[1].won);
-    EXPECT_EQ(run.fights[1].bossLeft, 0);
+    EXPECT_EQ(run.fights[0].damage, 3);
+    EXPECT_TRUE(run.fights[0].won);
+    EXPECT_EQ(run.fights[0].bossLeft, 0);
+    EXPECT_EQ(run.fights[1].damage, 1);
+    EXPECT_FALSE(run.fights[1].won);
+    EXPECT_GT(run.fights[1].bossLeft, 0);
     EXPECT_EQ(run.fights[0].bossHealth, run.fights[1].bossHealth);
-    EXPECT_GT(run.fights[1].bossHealth, 0);
+    EXPECT_GT(run.fights[0].bossHealth, 0);
     // A bonus map has no castle.
     EXPECT_TRUE(pilot.Drive({true, 0}, {1}).fights.empty());
 }
