@@ -1,9 +1,9 @@
 #include "game/progress/button_upgrade.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
+#include "common/saturating.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
@@ -47,8 +47,6 @@ int InRange(int value, int low, int high, TypeUpgrade type, const char* what) {
                          std::to_string(value) + " is out of range; using " + std::to_string(fixed));
     return fixed;
 }
-
-int SaturatedIncrement(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
 
 }  // namespace
 
@@ -270,7 +268,7 @@ void ButtonUpgrade::Purchase() {
     StoreLevel(level);
     if (type != TypeUpgrade::coin) {
         const bool isDamage = type == TypeUpgrade::damage;
-        const int stat = SaturatedIncrement(isDamage ? data->GetDamage() : data->GetHeal());
+        const int stat = GameCommon::SaturatingAdd(isDamage ? data->GetDamage() : data->GetHeal(), 1);
         Die* fighter = Player ? Player->gameObject()->GetComponent<Die>() : nullptr;
         if (isDamage) {
             data->SetDamage(stat);
