@@ -15,6 +15,7 @@
 #include "engine/device/wall_clock.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/shader_program_cache.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
 #include "sdk/admob_ads/admob_ads.h"
@@ -66,6 +67,9 @@ void GameSetup::Prepare(const Options& options) {
     if (options.seed) engine::Random::InitState(*options.seed);
     if (!options.dataDir.empty()) engine::DataFolder::SetPath(options.dataDir);
     engine::PlayerPrefs::Open(options.prefsFile);
+    // Linked shaders are kept beside the stored progress, in the game's own writable folder.
+    engine::ShaderProgramCache::SetFile(
+        (std::filesystem::path(engine::PlayerPrefs::Path()).parent_path() / "shader_programs.bin").string());
     sdk::Analytics::Open(options.analyticsFile.empty() ? sdk::Analytics::FileBeside(engine::PlayerPrefs::Path())
                                                        : options.analyticsFile);
     sdk::SdkConfig::Load(options.sdkConfigFile);

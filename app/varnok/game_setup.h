@@ -12,8 +12,8 @@ namespace varnok {
 // first, then the world's data, scenes and systems, and an orderly end.
 class GameSetup {
 public:
-    // Log file, random seed, data folder, preferences store, analytics file,
-    // outside-SDK settings and sound device.
+    // Log file, random seed, data folder, preferences store and the shader
+    // program cache beside it, analytics file, outside-SDK settings and sound device.
     static void Prepare(const Options& options);
     // Editor data and scenes, clip events through the reflection registry,
     // the screen size.

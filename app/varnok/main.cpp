@@ -11,6 +11,7 @@
 #include "app/varnok/options.h"
 #include "app/varnok/script.h"
 #include "app/varnok/script_player.h"
+#include "app/varnok/startup_timeline.h"
 #include "app/varnok/window_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -33,6 +34,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    varnok::StartupTimeline timeline;
     const varnok::ParseResult parsed = varnok::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "varnok: %s\n\n%s", parsed.error.c_str(), varnok::UsageText().c_str());
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     engine::World world;
     varnok::GameSetup::Install(world, options);
     auto& renderer = world.GetSystem<engine::RenderSystem>();
+    timeline.Mark("setup");
 
     varnok::GameScriptHost host(world, [&renderer](const std::string& file) {
         return renderer.hasDevice() && renderer.SaveScreenshot(file);
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
         frames = runner.Run(options.seconds, script.get());
         activeRunner = nullptr;
     } else {
-        varnok::WindowRunner runner(world, options);
+        varnok::WindowRunner runner(world, options, &timeline);
         if (runner.Open()) {
             engine::Log::Info("Varnok starting in a window");
             frames = runner.Run(options.seconds, script.get());

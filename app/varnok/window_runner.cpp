@@ -4,6 +4,7 @@
 
 #include "app/scenes/scenes.h"
 #include "app/varnok/script_player.h"
+#include "app/varnok/startup_timeline.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/device/application_lifecycle.h"
@@ -16,11 +17,15 @@ constexpr double kScriptFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
 bool WindowRunner::Open() {
-    return world_.GetSystem<engine::RenderSystem>().OpenWindow("Varnok", options_.windowWidth, options_.windowHeight);
+    const bool opened =
+        world_.GetSystem<engine::RenderSystem>().OpenWindow("Varnok", options_.windowWidth, options_.windowHeight);
+    if (timeline_) timeline_->Mark("window and GL");
+    return opened;
 }
 
 long WindowRunner::Run(std::optional<double> seconds, ScriptPlayer* script) {
     world_.LoadSceneImmediate(kBootSceneIndex);
+    if (timeline_) timeline_->Mark("boot scene");
     auto& life = world_.GetSystem<engine::ApplicationLifecycle>();
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
@@ -34,7 +39,15 @@ long WindowRunner::Run(std::optional<double> seconds, ScriptPlayer* script) {
         last = now;
         // The first frame has nothing before it to measure: count it as one display frame.
         const bool fixed = script != nullptr || frames == 0;
+        // The boot scene only hands over to the game's first scene, whose
+        // components start at the beginning of the next frame: that frame is
+        // the first one that shows the game.
+        const bool inBootScene = world_.activeSceneIndex() == kBootSceneIndex;
         world_.Step(static_cast<float>(fixed ? kScriptFrameSeconds : delta));
+        if (timeline_ && !timeline_->done()) {
+            timeline_->Mark(inBootScene ? "boot frame" : "first game frame");
+            if (!inBootScene) timeline_->LogFirstFrame();
+        }
         ++frames;
     }
     return frames;

@@ -12,6 +12,7 @@ class World;
 namespace varnok {
 
 class ScriptPlayer;
+class StartupTimeline;
 
 // Runs the game in a resizable window at the display's pace: the engine's
 // event pump turns the platform's events into input (a mouse drag stands in
@@ -19,7 +20,10 @@ class ScriptPlayer;
 // frames and takes no pointer input, so it plays exactly as it does headless.
 class WindowRunner {
 public:
-    WindowRunner(engine::World& world, const Options& options) : world_(world), options_(options), pump_(world) {}
+    // `timeline`, when given, is told of the window, the boot scene and the
+    // first frame, and logs its line once that frame is shown.
+    WindowRunner(engine::World& world, const Options& options, StartupTimeline* timeline = nullptr)
+        : world_(world), options_(options), pump_(world), timeline_(timeline) {}
     // False when no window could be opened.
     bool Open();
     // Boots scene 0 and runs until the window closes, the app quits or
@@ -30,6 +34,7 @@ private:
     engine::World& world_;
     const Options& options_;
     engine::EventPump pump_;
+    StartupTimeline* timeline_;
 };
 
 }  // namespace varnok

@@ -1,5 +1,6 @@
 #include "engine/render/gpu_texture_cache.h"
 
+#include "engine/render/mip_chain.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -14,7 +15,14 @@ GLuint GpuTextureCache::Get(const Texture& texture, int frame) {
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    texture.pixels().data());
-    gl::GenerateMipmap(GL_TEXTURE_2D);
+    // Point-filtered textures are never read below level 0.
+    GLint level = 0;
+    const auto chain = texture.pointFilter ? std::vector<MipLevel>{}
+                                           : BuildMipChain(texture.width(), texture.height(), texture.pixels());
+    for (const MipLevel& mip : chain) {
+        gl::TexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       mip.rgba.data());
+    }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.pointFilter ? GL_NEAREST : GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.pointFilter ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap_);

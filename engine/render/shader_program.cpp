@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/shader_program_cache.h"
 #include "engine/render/shader_sources.h"
 
 namespace engine {
@@ -30,8 +31,11 @@ GLuint CompileShader(GLenum kind, const std::string& source, const char* who) {
 
 GLuint BuildShaderProgram(bool es, const char* vertex, const char* fragment, const char* who) {
     const std::string header = ShaderSources::Header(es);
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, header + vertex, who);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, header + fragment, who);
+    const std::string vertexSource = header + vertex;
+    const std::string fragmentSource = header + fragment;
+    if (const GLuint kept = ShaderProgramCache::Restore(vertexSource, fragmentSource, who)) return kept;
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexSource, who);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentSource, who);
     if (!vs || !fs) {
         if (vs) gl::DeleteShader(vs);
         if (fs) gl::DeleteShader(fs);
@@ -40,6 +44,7 @@ GLuint BuildShaderProgram(bool es, const char* vertex, const char* fragment, con
     GLuint program = gl::CreateProgram();
     gl::AttachShader(program, vs);
     gl::AttachShader(program, fs);
+    ShaderProgramCache::PrepareToKeep(program);
     gl::LinkProgram(program);
     gl::DeleteShader(vs);
     gl::DeleteShader(fs);
@@ -52,6 +57,7 @@ GLuint BuildShaderProgram(bool es, const char* vertex, const char* fragment, con
         gl::DeleteProgram(program);
         return 0;
     }
+    ShaderProgramCache::Keep(program, vertexSource, fragmentSource);
     return program;
 }
 

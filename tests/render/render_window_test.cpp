@@ -12,6 +12,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "tests/render/demo_scene.h"
 #include "tests/support/test_world.h"
 #include "tests/support/scratch_path.h"
@@ -173,6 +174,34 @@ TEST_F(RenderWindowTest, SeeThroughSurfacesBlendOverWhatIsBehind) {
     Step();
     const Rgb gone = At(0.5f - 0.19f, 0.5f);
     EXPECT_GT(gone.g, 0.95f);
+}
+
+TEST_F(RenderWindowTest, TexturesSeenSmallShowTheirAverageColour) {
+    StraightCamera({0, 0, 0, 1});
+    // One-texel black and white squares: seen from afar, only a complete
+    // chain of smaller levels gives an even grey (an incomplete one reads
+    // as black, none at all as scattered black and white).
+    std::vector<std::uint8_t> checks;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            checks.insert(checks.end(), {v, v, v, 255});
+        }
+    }
+    engine::GameObject* far = world.CreateGameObject("far");
+    far->transform()->SetPosition(Vector3(0, 0, 40));
+    auto* s = far->AddComponent<engine::SpriteRenderer>();
+    s->sprite = std::make_shared<engine::Texture>("checks", 64, 64, checks);
+    s->size = {1.5f, 1.5f};
+    s->SetColor({1, 1, 1, 1});
+    Step();
+    const auto pixels = render->ReadPixels();
+    for (int y = kHeight / 2 - 2; y <= kHeight / 2 + 2; ++y) {
+        for (int x = kWidth / 2 - 2; x <= kWidth / 2 + 2; ++x) {
+            const int grey = pixels[static_cast<std::size_t>((y * kWidth + x) * 4)];
+            EXPECT_NEAR(grey, 128, 20) << "at " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace
