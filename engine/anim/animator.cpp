@@ -118,12 +118,14 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     Enter(index, normalizedTime);
 }
 
-std::string Animator::currentStateName() const {
-    return loaded_ && state_ >= 0 ? loaded_->states[static_cast<std::size_t>(state_)].name : std::string();
+const std::string& Animator::currentStateName() const {
+    static const std::string none;
+    return loaded_ && state_ >= 0 ? loaded_->states[static_cast<std::size_t>(state_)].name : none;
 }
 
-std::string Animator::currentPose() const {
-    return loaded_ && state_ >= 0 ? loaded_->states[static_cast<std::size_t>(state_)].pose : std::string();
+const std::string& Animator::currentPose() const {
+    static const std::string none;
+    return loaded_ && state_ >= 0 ? loaded_->states[static_cast<std::size_t>(state_)].pose : none;
 }
 
 void Animator::Enter(int state, float normalizedTime) {
@@ -174,18 +176,24 @@ void Animator::Advance(float dt) {
     if (!EnsureController()) return;
     // Transitions from any state win over those of the current state; the
     // first that holds is taken, at most one per step.
+    const auto holds = [&](int index) {
+        const AnimatorTransition& t = loaded_->transitions[static_cast<std::size_t>(index)];
+        if (t.exitTime && time_ < *t.exitTime) return false;
+        return std::all_of(t.conditions.begin(), t.conditions.end(),
+                           [&](const AnimatorCondition& c) { return Holds(c); });
+    };
     const AnimatorTransition* taken = nullptr;
-    for (const bool fromAny : {true, false}) {
-        for (const AnimatorTransition& t : loaded_->transitions) {
-            if (fromAny ? (t.from != -1 || t.to == state_) : t.from != state_) continue;
-            if (t.exitTime && time_ < *t.exitTime) continue;
-            if (!std::all_of(t.conditions.begin(), t.conditions.end(),
-                             [&](const AnimatorCondition& c) { return Holds(c); }))
-                continue;
-            taken = &t;
+    for (const int index : loaded_->fromAny) {
+        if (loaded_->transitions[static_cast<std::size_t>(index)].to == state_ || !holds(index)) continue;
+        taken = &loaded_->transitions[static_cast<std::size_t>(index)];
+        break;
+    }
+    if (!taken) {
+        for (const int index : loaded_->fromState[static_cast<std::size_t>(state_)]) {
+            if (!holds(index)) continue;
+            taken = &loaded_->transitions[static_cast<std::size_t>(index)];
             break;
         }
-        if (taken) break;
     }
     if (taken) {
         for (const AnimatorCondition& c : taken->conditions) {

@@ -42,12 +42,13 @@ public:
     void Play(const std::string& state, float normalizedTime = 0.0f);
 
     // Empty when no controller could be loaded.
-    std::string currentStateName() const;
+    // Valid until the controller is replaced.
+    const std::string& currentStateName() const;
     bool IsInState(const std::string& state) const { return currentStateName() == state; }
     // 0 at the start of the clip, 1 at its end; loops keep counting (2.5 = half through the third pass).
     float normalizedTime() const { return time_; }
     // How the renderer should draw the current state ("" when unknown).
-    std::string currentPose() const;
+    const std::string& currentPose() const;
     // Replaces the controller by an already loaded one (tests, tools).
     void UseController(std::shared_ptr<const AnimatorController> loaded);
 

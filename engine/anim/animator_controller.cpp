@@ -241,6 +241,12 @@ std::shared_ptr<AnimatorController> ParseController(const std::string& text, con
         Log::Error(reader.error.Line());
         return nullptr;
     }
+    controller->fromState.resize(controller->states.size());
+    for (std::size_t i = 0; i < controller->transitions.size(); ++i) {
+        const int from = controller->transitions[i].from;
+        auto& list = from < 0 ? controller->fromAny : controller->fromState[static_cast<std::size_t>(from)];
+        list.push_back(static_cast<int>(i));
+    }
     return controller;
 }
 

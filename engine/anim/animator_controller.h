@@ -56,6 +56,10 @@ struct AnimatorController {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     int defaultState = 0;
+    // The transitions by where they start, each list in file order: those
+    // from any state, and those from each state. Filled by Parse.
+    std::vector<int> fromAny;
+    std::vector<std::vector<int>> fromState;
 
     int FindParameter(const std::string& parameter) const;
     int FindState(const std::string& state) const;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <typeindex>
 
@@ -15,6 +17,10 @@ class Transform;
 class Collider;
 struct Collision;
 class World;
+
+// The per-frame hooks a component type overrides. The world finds them when
+// the component is added and calls each hook only on components that have it.
+enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
 
 // A behaviour attached to a game object. Every hook is optional.
 class Component : public Object {
@@ -72,6 +78,18 @@ private:
 
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
+    // Which frame hooks T overrides: a hook T (or a base between it and
+    // Component) declares has a member pointer of that class's type.
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        using Hook = void (Component::*)();
+        std::uint8_t hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kFixedUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
     // The lifecycle steps the world runs, in its order; each keeps this
     // component's own flags. A transform has no behaviour of its own: it
     // skips them all.
@@ -99,6 +117,7 @@ private:
     bool destroyed_ = false;
     bool queuedForStart_ = false;
     int executionOrder_ = 0;
+    std::uint8_t frameHooks_ = 0;
     std::uint64_t sequence_ = 0;
     int routineCount_ = 0;
     std::type_index type_ = typeid(Component);

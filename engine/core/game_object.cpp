@@ -55,11 +55,13 @@ std::unique_ptr<Component> GameObject::ReleaseComponent(const Component* compone
     return released;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, Component::CloneFn clone) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, Component::CloneFn clone,
+                        std::uint8_t frameHooks) {
     Component& c = *component;
     c.gameObject_ = this;
     c.type_ = type;
     c.clone_ = clone;
+    c.frameHooks_ = frameHooks;
     c.executionOrder_ = World::ExecutionOrderOf(type);
     components_.push_back(std::move(component));
     world_->OnComponentAttached(c);

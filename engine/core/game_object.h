@@ -45,9 +45,12 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component), typeid(T), [](const Component& c) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(c));
-        });
+        Attach(
+            std::move(component), typeid(T),
+            [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            },
+            Component::FrameHooksOf<T>());
         return raw;
     }
 
@@ -101,7 +104,8 @@ private:
     friend class Transform;
     friend class Component;
 
-    void Attach(std::unique_ptr<Component> component, std::type_index type, Component::CloneFn clone);
+    void Attach(std::unique_ptr<Component> component, std::type_index type, Component::CloneFn clone,
+                std::uint8_t frameHooks);
 
     // What the world asks of its objects; each keeps this object's own fields.
     void SetSlot(std::size_t slot) { slot_ = slot; }

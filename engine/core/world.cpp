@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -78,7 +79,7 @@ GameObject* World::CloneHierarchy(const GameObject& original, int sceneHandle, C
         if (component.get() == original.transform() || component->destroyed_) continue;
         std::unique_ptr<Component> cloned = component->clone_(*component);
         Component* raw = cloned.get();
-        copy->Attach(std::move(cloned), component->type(), component->clone_);
+        copy->Attach(std::move(cloned), component->type(), component->clone_, component->frameHooks_);
         map.Add(component.get(), raw);
         copies.push_back(raw);
     }
@@ -119,7 +120,9 @@ GameObject* World::Instantiate(const GameObject& original, const Vector3& positi
 
 void World::OnComponentAttached(Component& c) {
     if (c.gameObject()->isTemplate()) return;
-    if (&c != c.gameObject()->transform() && c.type() != typeid(Transform)) pendingBehaviours_.push_back(&c);
+    if (c.frameHooks_ != 0 && &c != c.gameObject()->transform() && c.type() != typeid(Transform)) {
+        pendingBehaviours_.push_back(&c);
+    }
     if (!c.gameObject()->activeInHierarchy()) return;
     if (loading_) {
         deferredAwake_.push_back(Ref<Component>(&c));
@@ -284,7 +287,7 @@ void World::ProcessDestroyQueue() {
 
 void World::FlushGraveyard() {
     if (!graveyardDirty_ || dispatching_ > 0) return;
-    std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
+    for (auto& list : hookLists_) std::erase_if(list.components, [](const Component* c) { return c->destroyed_; });
     std::erase_if(pendingBehaviours_, [](const Component* c) { return c->destroyed_; });
     for (auto* list : {&objects_, &templates_}) {
         std::erase(*list, nullptr);
@@ -442,48 +445,75 @@ void World::RunDeferredAwakes() {
 // ---------------------------------------------------------------- frame
 
 void World::RunPendingStarts() {
+    const auto earlier = [](const Ref<Component>& a, const Ref<Component>& b) {
+        if (!a || !b) return static_cast<bool>(a) && !b;
+        return ByOrderThenSequence(a.get(), b.get());
+    };
+    // Those that waited for their object or themselves to be enabled stay in
+    // order from frame to frame, so only the newly queued need sorting; the
+    // order (execution order, then creation) is total, so merging the two
+    // gives what sorting them together would.
+    std::vector<Ref<Component>> waited;
+    waited.swap(waitingStart_);
+    std::erase_if(waited, [](const Ref<Component>& ref) { return !ref || ref->started(); });
     std::vector<Ref<Component>> waiting;
+    bool waitingSorted = true;
     // Starts may create components that also start before this frame's updates.
-    for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
+    for (int round = 0; round < 64 && (!pendingStart_.empty() || !waited.empty()); ++round) {
         std::vector<Ref<Component>> batch;
         batch.swap(pendingStart_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            if (!a || !b) return static_cast<bool>(a) && !b;
-            return ByOrderThenSequence(a.get(), b.get());
-        });
-        for (const Ref<Component>& ref : batch) {
+        std::sort(batch.begin(), batch.end(), earlier);
+        if (!waited.empty()) {
+            std::vector<Ref<Component>> merged;
+            merged.reserve(waited.size() + batch.size());
+            std::merge(std::make_move_iterator(waited.begin()), std::make_move_iterator(waited.end()),
+                       std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()),
+                       std::back_inserter(merged), earlier);
+            batch.swap(merged);
+            waited.clear();
+        }
+        if (round > 0 && !waiting.empty()) waitingSorted = false;
+        for (Ref<Component>& ref : batch) {
             Component* c = ref.get();
             if (!c || c->started()) continue;
             if (!c->isActiveAndEnabled()) {
-                waiting.push_back(ref);
+                waiting.push_back(std::move(ref));
                 continue;
             }
             c->RunStart();
         }
     }
-    pendingStart_.insert(pendingStart_.end(), waiting.begin(), waiting.end());
+    if (!waitingSorted) std::sort(waiting.begin(), waiting.end(), earlier);
+    waitingStart_ = std::move(waiting);
 }
 
 void World::MergePendingBehaviours() {
     if (pendingBehaviours_.empty() || dispatching_ > 0) return;
     std::erase_if(pendingBehaviours_, [](const Component* c) { return c->destroyed_; });
-    std::stable_sort(pendingBehaviours_.begin(), pendingBehaviours_.end(),
-                     [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); });
-    const auto middle = static_cast<std::ptrdiff_t>(behaviours_.size());
-    behaviours_.insert(behaviours_.end(), pendingBehaviours_.begin(), pendingBehaviours_.end());
+    const auto byOrder = [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); };
+    std::stable_sort(pendingBehaviours_.begin(), pendingBehaviours_.end(), byOrder);
+    // Each hook's list keeps the order of execution order, then of joining.
+    for (HookList& list : hookLists_) {
+        const auto middle = static_cast<std::ptrdiff_t>(list.components.size());
+        for (Component* c : pendingBehaviours_) {
+            if (c->frameHooks_ & list.hook) list.components.push_back(c);
+        }
+        std::inplace_merge(list.components.begin(), list.components.begin() + middle, list.components.end(), byOrder);
+    }
     pendingBehaviours_.clear();
-    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + middle, behaviours_.end(),
-                       [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); });
 }
 
-void World::Dispatch(void (Component::*hook)()) {
+void World::Dispatch(FrameHook hook) {
     MergePendingBehaviours();
     ++dispatching_;
-    const std::size_t count = behaviours_.size();
+    HookList& list = *std::find_if(hookLists_.begin(), hookLists_.end(), [hook](const HookList& l) { return l.hook == hook; });
+    // The lists hold still while a hook runs: components it adds join at the
+    // next dispatch, and the destroyed leave once the frame is over.
+    const std::size_t count = list.components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = list.components[i];
         if (c->destroyed_ || !c->started() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
-        (c->*hook)();
+        (c->*list.call)();
     }
     --dispatching_;
 }
@@ -513,18 +543,18 @@ void World::Step(float realDelta) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(step);
         Time::time = static_cast<float>(fixedTime_);
-        Dispatch(&Component::FixedUpdate);
+        Dispatch(kFixedUpdateHook);
         for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->FixedStep(static_cast<float>(step));
         Time::inFixedTimeStep = false;
         Time::deltaTime = static_cast<float>(scaled);
         Time::time = static_cast<float>(time_);
     }
 
-    Dispatch(&Component::Update);
+    Dispatch(kUpdateHook);
     routines_.Tick();
     invokes_.Tick(time_);
     for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->AfterInvokes();
-    Dispatch(&Component::LateUpdate);
+    Dispatch(kLateUpdateHook);
     ProcessDestroyQueue();
     if (pendingLoad_ >= 0) {
         const int index = pendingLoad_;

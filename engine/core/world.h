@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -179,7 +180,7 @@ private:
     void RunPendingStarts();
     void InsertBehaviour(Component& c);
     void MergePendingBehaviours();
-    void Dispatch(void (Component::*hook)());
+    void Dispatch(FrameHook hook);
     void ProcessDestroyQueue();
     void DoLoadScene(int index);
     void FlushGraveyard();
@@ -189,9 +190,20 @@ private:
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
-    std::vector<Component*> behaviours_;
+    // The components that have a frame hook, one list per hook.
+    struct HookList {
+        FrameHook hook;
+        void (Component::*call)();
+        std::vector<Component*> components;
+    };
+    std::array<HookList, 3> hookLists_{{{kFixedUpdateHook, &Component::FixedUpdate, {}},
+                                        {kUpdateHook, &Component::Update, {}},
+                                        {kLateUpdateHook, &Component::LateUpdate, {}}}};
+    // Joined since the last dispatch; merged into the lists at the next one.
     std::vector<Component*> pendingBehaviours_;
     std::vector<Ref<Component>> pendingStart_;
+    // Queued for Start but not enabled at the last round of starts; sorted.
+    std::vector<Ref<Component>> waitingStart_;
     std::vector<Ref<Component>> deferredAwake_;
     std::vector<PendingDestroy> destroyQueue_;
     bool graveyardDirty_ = false;

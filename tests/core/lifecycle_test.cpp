@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "tests/support/test_world.h"
 
@@ -209,4 +210,32 @@ TEST_F(LifecycleTest, CopiedReferencesPointIntoTheCopy) {
     auto* copied = copy->GetComponent<Holder>();
     EXPECT_EQ(copied->target.get(), copy->transform()->GetChild(0)->gameObject());
     EXPECT_EQ(copied->outside.get(), scene);
+}
+
+TEST_F(LifecycleTest, EachFrameHookReachesTheTypesThatHaveIt) {
+    struct Stepper : Component {
+        void FixedUpdate() override { events.push_back("s:FixedUpdate"); }
+        void LateUpdate() override { events.push_back("s:LateUpdate"); }
+    };
+    // Update comes from a base class; a copy keeps its hooks.
+    GameObject* tpl = world.CreateTemplate("Tpl");
+    tpl->AddComponent<EarlyRecorder>()->id = "inherited";
+    tpl->AddComponent<Stepper>();
+    world.Instantiate(*tpl);
+    world.Step(Time::fixedDeltaTime);
+    EXPECT_EQ(events, (std::vector<std::string>{"inherited:Awake", "inherited:OnEnable", "inherited:Start",
+                                                "s:FixedUpdate", "inherited:Update", "s:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AStartPutOffWhileInactiveRunsInOrderOnceActive) {
+    GameObject* first = world.CreateGameObject("First");
+    Add(first, "first");
+    first->SetActive(false);
+    Step();
+    EXPECT_EQ(Index("first:Start"), -1);
+    Add(world.CreateGameObject("Second"), "second");
+    first->SetActive(true);
+    Step();
+    EXPECT_LT(Index("first:Start"), Index("second:Start")) << "creation order, as if it had never waited";
+    EXPECT_LT(Index("second:Start"), Index("first:Update"));
 }
