@@ -146,9 +146,18 @@ void ContactTracker::SweepStandalonePaths(PhysicsScene& scene) {
 }
 
 void ContactTracker::SweepAgainst(PhysicsScene& scene, const btCollisionObject& moving, btCollisionObject& other) {
+    if (moving.getUserIndex() == kGroupObject) {
+        for (ColliderEntry* child : static_cast<const GroupEntry*>(moving.getUserPointer())->fast) {
+            SweepEntry(scene, *child, other);
+        }
+        return;
+    }
     if (moving.getUserIndex() != kColliderObject) return;
     auto& entry = *static_cast<ColliderEntry*>(moving.getUserPointer());
-    if (!MovesBeyondItsLength(entry)) return;
+    if (MovesBeyondItsLength(entry)) SweepEntry(scene, entry, other);
+}
+
+void ContactTracker::SweepEntry(PhysicsScene& scene, ColliderEntry& entry, btCollisionObject& other) {
     // The broadphase's boxes are padded and its pairs linger a while: the
     // exact boxes tell whether the way can reach the other at all.
     btVector3 pathMin;

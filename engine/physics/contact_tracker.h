@@ -39,10 +39,12 @@ private:
 
     void ReadManifolds(PhysicsScene& scene);
     // Sweeps fast boxes from the last step's pose to this one, so they meet
-    // what they passed on the way: standalone ones against the broadphase's
-    // pairs of their way, dynamic bodies' boxes through the whole world.
+    // what they passed on the way: standalone and grouped ones against the
+    // broadphase's pairs of their way, dynamic bodies' boxes through the whole world.
     void SweepStandalonePaths(PhysicsScene& scene);
     void SweepAgainst(PhysicsScene& scene, const btCollisionObject& moving, btCollisionObject& other);
+    // Sweeps one fast box (standalone, or a group's child) against another object.
+    void SweepEntry(PhysicsScene& scene, ColliderEntry& entry, btCollisionObject& other);
     void SweepBody(PhysicsScene& scene, ColliderEntry& entry);
     // Contacts are given as seen from `first`.
     void Touch(ColliderEntry& first, ColliderEntry& second, std::vector<ContactPoint> contacts);

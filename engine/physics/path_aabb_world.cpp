@@ -9,18 +9,38 @@ void PathAabbWorld::updateAabbs() {
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
-        const auto* entry = object->getUserIndex() == kColliderObject
-                                ? static_cast<const ColliderEntry*>(object->getUserPointer())
-                                : nullptr;
-        if (entry && entry->shape && MovesBeyondItsLength(*entry)) {
-            btVector3 min;
-            btVector3 max;
-            PathAabb(*entry, min, max);
-            m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), min - threshold, max + threshold,
-                                           m_dispatcher1);
-        } else if (m_forceUpdateAllAabbs || object->isActive()) {
-            updateSingleAabb(object);
+        btVector3 min;
+        btVector3 max;
+        if (object->getUserIndex() == kColliderObject) {
+            auto& entry = *static_cast<ColliderEntry*>(object->getUserPointer());
+            const bool path = entry.shape && MovesBeyondItsLength(entry);
+            if (path) {
+                PathAabb(entry, min, max);
+                m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), min - threshold, max + threshold,
+                                               m_dispatcher1);
+            } else if (entry.moved || entry.pathInBroadphase) {
+                updateSingleAabb(object);
+            }
+            entry.pathInBroadphase = path;
+            continue;
         }
+        if (object->getUserIndex() == kGroupObject) {
+            const auto& group = *static_cast<const GroupEntry*>(object->getUserPointer());
+            if (!group.fast.empty()) {
+                object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
+                for (const ColliderEntry* child : group.fast) {
+                    btVector3 childMin;
+                    btVector3 childMax;
+                    PathAabb(*child, childMin, childMax);
+                    min.setMin(childMin);
+                    max.setMax(childMax);
+                }
+                m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), min - threshold, max + threshold,
+                                               m_dispatcher1);
+                continue;
+            }
+        }
+        if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
     }
 }
 

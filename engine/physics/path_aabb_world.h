@@ -1,10 +1,12 @@
 #pragma once
 
-// Bullet's world with one change to its broadphase: a standalone collider that
-// moves farther than its own length in a step is entered with the box of its
-// whole way through the step rather than of its end pose. The broadphase then
-// pairs it with whatever lies along its way, at no extra query, and the
-// contact tracker sweeps only the boxes whose way met something.
+// Bullet's world with two changes to its broadphase. A standalone collider
+// that moves farther than its own length in a step is entered with the box of
+// its whole way through the step rather than of its end pose (a group, with
+// the ways of such children added to its box). The broadphase then pairs it
+// with whatever lies along its way, at no extra query, and the contact
+// tracker sweeps only the boxes whose way met something. And a standalone
+// collider that did not move keeps its box without Bullet working it out anew.
 
 #include <btBulletDynamicsCommon.h>
 

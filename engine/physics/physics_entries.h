@@ -15,12 +15,14 @@ namespace engine {
 
 class GameObject;
 struct BodyEntry;
+struct GroupEntry;
 
 // What a Bullet object's user pointer points at.
-enum SimKind : int { kColliderObject = 1, kBodyObject = 2 };
+enum SimKind : int { kColliderObject = 1, kBodyObject = 2, kGroupObject = 3 };
 
 // One registered box collider and its place in the simulation: a kinematic
-// stand-in of its own, or a child shape of a dynamic body.
+// stand-in of its own, a child shape of a dynamic body, or a child shape of
+// the group of its kinematic body's descendants.
 struct ColliderEntry {
     Ref<BoxCollider> ref;
     BoxCollider* collider = nullptr;  // identity; dereference only while `ref` is alive
@@ -40,6 +42,13 @@ struct ColliderEntry {
     std::unique_ptr<btBoxShape> shape;
     std::unique_ptr<btRigidBody> standalone;
     BodyEntry* builtIn = nullptr;  // the body whose compound holds `shape`
+    GroupEntry* group = nullptr;   // the group whose compound holds `shape`, at `groupIndex`
+    int groupIndex = -1;
+    btTransform local = btTransform::getIdentity();  // the pose in the group's frame, as built
+    // The standalone stand-in's pose changed in this step, so its box in the
+    // broadphase is due; so it is after a step that entered the box of its way.
+    bool moved = false;
+    bool pathInBroadphase = false;
 
     btTransform world = btTransform::getIdentity();
     btTransform previous = btTransform::getIdentity();
@@ -71,6 +80,23 @@ struct BodyEntry {
     // move by anyone else shows up as a difference.
     Vector3 writtenPosition{0.0f};
     Quaternion writtenRotation = IdentityRotation();
+};
+
+// The colliders on the descendants of one kinematic body (a crowd hanging
+// under its leader) of one layer and trigger flag, simulated as one compound
+// object that follows the body: they never pair with one another, and the
+// broadphase holds one box for all of them rather than one each. Child i of
+// the compound is children[i].
+struct GroupEntry {
+    BodyEntry* body = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    std::vector<ColliderEntry*> children;
+    // Those whose step is long enough to be swept (see swept_path.h), found at each step.
+    std::vector<ColliderEntry*> fast;
+    btCompoundShape compound;
+    std::unique_ptr<btRigidBody> object;
+    bool childMoved = false;  // a child's pose in the group changed since the last step
 };
 
 // What the pairing rules need to know about one Bullet object.

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/swept_path.h"
 
 namespace engine {
 
@@ -16,6 +17,21 @@ constexpr float kMinimumHalfExtent = 0.0005f;
 constexpr float kMinimumMass = 0.0001f;
 
 btTransform PoseOf(const Transform& t) { return btTransform(ToBullet(t.rotation()), ToBullet(t.position())); }
+
+// The collider's pose in the frame of an ancestor's pose (with the ancestor's
+// scale folded in), from the local placements in between only: the same
+// placements give the same bits, however the ancestor moves.
+btTransform PoseUnder(const ColliderEntry& entry, const Transform& ancestor, const Vector3& ancestorScale) {
+    const Transform* t = entry.object->transform();
+    Vector3 position = t->localPosition();
+    Quaternion rotation = t->localRotation();
+    for (const Transform* up = t->parent(); up && up != &ancestor; up = up->parent()) {
+        position = up->localPosition() + up->localRotation() * (up->localScale() * position);
+        rotation = up->localRotation() * rotation;
+    }
+    return btTransform(ToBullet(rotation), ToBullet(position * ancestorScale)) *
+           btTransform(btQuaternion::getIdentity(), entry.offset);
+}
 
 int ValidLayer(const GameObject& object) { return LayerMatrix::IsValid(object.layer) ? object.layer : 0; }
 
@@ -55,6 +71,7 @@ PhysicsScene::PhysicsScene()
 }
 
 PhysicsScene::~PhysicsScene() {
+    while (!groups_.empty()) DestroyGroup(*groups_.back());
     for (auto& body : bodies_) TearDown(*body);
     for (auto& entry : colliders_) RemoveStandalone(*entry);
 }
@@ -82,6 +99,7 @@ void PhysicsScene::Remove(const BoxCollider& collider) {
     if (it == colliderIndex_.end()) return;
     ColliderEntry* entry = it->second;
     if (entry->builtIn) TearDown(*entry->builtIn);
+    Leave(*entry);
     RemoveStandalone(*entry);
     colliderIndex_.erase(it);
     std::erase_if(colliders_, [entry](const auto& e) { return e.get() == entry; });
@@ -109,6 +127,9 @@ void PhysicsScene::Remove(const Rigidbody& rigidbody) {
     if (it == bodyByObject_.end() || it->second->rigidbody != &rigidbody) return;
     BodyEntry* body = it->second;
     TearDown(*body);
+    for (std::size_t i = groups_.size(); i-- > 0;) {
+        if (groups_[i]->body == body) DestroyGroup(*groups_[i]);
+    }
     for (auto& entry : colliders_) {
         if (entry->attached == body) entry->attached = nullptr;
         if (entry->owner == body) entry->owner = nullptr;
@@ -153,12 +174,18 @@ SimInfo PhysicsScene::InfoOf(const btCollisionObject& object) const {
         const auto& body = *static_cast<const BodyEntry*>(object.getUserPointer());
         return {body.object, body.layer, false, &body};
     }
+    if (object.getUserIndex() == kGroupObject) {
+        const auto& group = *static_cast<const GroupEntry*>(object.getUserPointer());
+        return {group.body->object, group.layer, group.trigger, group.body};
+    }
     return InfoOf(*static_cast<const ColliderEntry*>(object.getUserPointer()));
 }
 
 ColliderEntry* PhysicsScene::EntryOf(const btCollisionObject& object, int child) {
-    if (object.getUserIndex() != kBodyObject) return static_cast<ColliderEntry*>(object.getUserPointer());
-    const auto& children = static_cast<const BodyEntry*>(object.getUserPointer())->builtChildren;
+    if (object.getUserIndex() == kColliderObject) return static_cast<ColliderEntry*>(object.getUserPointer());
+    const auto& children = object.getUserIndex() == kGroupObject
+                               ? static_cast<const GroupEntry*>(object.getUserPointer())->children
+                               : static_cast<const BodyEntry*>(object.getUserPointer())->builtChildren;
     if (child >= 0 && child < static_cast<int>(children.size())) return children[static_cast<std::size_t>(child)];
     return children.size() == 1 ? children.front() : nullptr;
 }
@@ -179,7 +206,9 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
     for (auto& body : bodies_) Refresh(*body);
     for (auto& entry : colliders_) Refresh(*entry);
     for (auto& entry : colliders_) {
-        if (entry->owner) RemoveStandalone(*entry);
+        if (!entry->owner) continue;
+        Leave(*entry);
+        RemoveStandalone(*entry);
     }
     for (auto& body : bodies_) {
         if (!body->dynamic) continue;
@@ -191,9 +220,21 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
     }
     for (auto& entry : colliders_) {
         if (entry->owner) continue;
+        if (Groupable(*entry)) {
+            RemoveStandalone(*entry);
+            GroupEntry& group = GroupFor(*entry->attached, entry->layer, entry->trigger);
+            if (entry->group != &group || entry->changed) {
+                Leave(*entry);
+                Join(group, *entry);
+            }
+            continue;
+        }
+        Leave(*entry);
         if (!entry->standalone || entry->changed) BuildStandalone(*entry);
         Place(*entry);
     }
+    DropEmptyGroups();
+    for (auto& group : groups_) Place(*group);
 
     // No substeps and no interpolation: one step of exactly dt.
     world_->stepSimulation(dt, 0, dt);
@@ -277,6 +318,7 @@ void PhysicsScene::BuildStandalone(ColliderEntry& entry) {
     object.setInterpolationWorldTransform(entry.world);
     AddToWorld(object);
     entry.changed = false;
+    entry.moved = false;
 }
 
 void PhysicsScene::RemoveStandalone(ColliderEntry& entry) {
@@ -288,9 +330,104 @@ void PhysicsScene::RemoveStandalone(ColliderEntry& entry) {
 void PhysicsScene::Place(ColliderEntry& entry) {
     const btTransform pose =
         PoseOf(*entry.object->transform()) * btTransform(btQuaternion::getIdentity(), entry.offset);
-    if (pose == entry.world) return;
+    entry.moved = !(pose == entry.world);
+    if (!entry.moved) return;
     entry.world = pose;
     entry.standalone->setWorldTransform(pose);
+}
+
+// ---------------------------------------------------------------- groups
+
+bool PhysicsScene::Groupable(const ColliderEntry& entry) {
+    return entry.attached && !entry.attached->dynamic && !entry.owner && entry.attached->object != entry.object;
+}
+
+GroupEntry& PhysicsScene::GroupFor(BodyEntry& body, int layer, bool trigger) {
+    for (auto& group : groups_) {
+        if (group->body == &body && group->layer == layer && group->trigger == trigger) return *group;
+    }
+    auto group = std::make_unique<GroupEntry>();
+    group->body = &body;
+    group->layer = layer;
+    group->trigger = trigger;
+    groups_.push_back(std::move(group));
+    return *groups_.back();
+}
+
+void PhysicsScene::Join(GroupEntry& group, ColliderEntry& entry) {
+    if (entry.changed || !entry.shape) entry.shape = std::make_unique<btBoxShape>(entry.halfExtents);
+    entry.changed = false;
+    const Transform& bodyTransform = *group.body->object->transform();
+    entry.local = PoseUnder(entry, bodyTransform, bodyTransform.lossyScale());
+    group.compound.addChildShape(entry.local, entry.shape.get());
+    entry.group = &group;
+    entry.groupIndex = static_cast<int>(group.children.size());
+    group.children.push_back(&entry);
+    if (group.object) return;
+    // Made with its first child, so its first box in the broadphase is a real one.
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &group.compound);
+    group.object = std::make_unique<btRigidBody>(info);
+    btRigidBody& object = *group.object;
+    int flags = object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (group.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setUserPointer(&group);
+    object.setUserIndex(kGroupObject);
+    const btTransform pose = PoseOf(bodyTransform);
+    object.setWorldTransform(pose);
+    object.setInterpolationWorldTransform(pose);
+    AddToWorld(object);
+}
+
+void PhysicsScene::Leave(ColliderEntry& entry) {
+    GroupEntry* group = entry.group;
+    if (!group) return;
+    const auto index = static_cast<std::size_t>(entry.groupIndex);
+    // The compound moves its last child into the freed place; so do the children.
+    group->compound.removeChildShapeByIndex(entry.groupIndex);
+    group->children[index] = group->children.back();
+    group->children[index]->groupIndex = entry.groupIndex;
+    group->children.pop_back();
+    std::erase(group->fast, &entry);
+    entry.group = nullptr;
+    entry.groupIndex = -1;
+}
+
+void PhysicsScene::Place(GroupEntry& group) {
+    const Transform& bodyTransform = *group.body->object->transform();
+    const btTransform pose = PoseOf(bodyTransform);
+    if (!(pose == group.object->getWorldTransform())) group.object->setWorldTransform(pose);
+    const Vector3 scale = bodyTransform.lossyScale();
+    bool reshaped = false;
+    group.fast.clear();
+    for (std::size_t i = 0; i < group.children.size(); ++i) {
+        ColliderEntry& child = *group.children[i];
+        const btTransform local = PoseUnder(child, bodyTransform, scale);
+        if (!(local == child.local)) {
+            child.local = local;
+            group.compound.updateChildTransform(static_cast<int>(i), local, false);
+            reshaped = true;
+        }
+        // As Bullet places the child.
+        child.world = pose * child.local;
+        if (MovesBeyondItsLength(child)) group.fast.push_back(&child);
+    }
+    if (reshaped) group.compound.recalculateLocalAabb();
+}
+
+void PhysicsScene::DestroyGroup(GroupEntry& group) {
+    for (ColliderEntry* child : group.children) {
+        child->group = nullptr;
+        child->groupIndex = -1;
+    }
+    if (group.object) world_->removeRigidBody(group.object.get());
+    std::erase_if(groups_, [&group](const auto& g) { return g.get() == &group; });
+}
+
+void PhysicsScene::DropEmptyGroups() {
+    for (std::size_t i = groups_.size(); i-- > 0;) {
+        if (groups_[i]->children.empty()) DestroyGroup(*groups_[i]);
+    }
 }
 
 void PhysicsScene::Build(BodyEntry& body) {

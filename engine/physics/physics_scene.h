@@ -59,6 +59,15 @@ private:
     void BuildStandalone(ColliderEntry& entry);
     void RemoveStandalone(ColliderEntry& entry);
     void Place(ColliderEntry& entry);
+    // A collider on a descendant of a kinematic body, simulated in that body's group.
+    static bool Groupable(const ColliderEntry& entry);
+    GroupEntry& GroupFor(BodyEntry& body, int layer, bool trigger);
+    void Join(GroupEntry& group, ColliderEntry& entry);
+    // Takes the collider out of its group, if it is in one.
+    static void Leave(ColliderEntry& entry);
+    void Place(GroupEntry& group);
+    void DestroyGroup(GroupEntry& group);
+    void DropEmptyGroups();
     void Place(BodyEntry& body);
     // Pushes changed mass, gravity and constraints into the body, or all of them.
     void ApplySettings(BodyEntry& body, bool all);
@@ -76,6 +85,7 @@ private:
     std::unordered_map<const BoxCollider*, ColliderEntry*> colliderIndex_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::unordered_map<const GameObject*, BodyEntry*> bodyByObject_;
+    std::vector<std::unique_ptr<GroupEntry>> groups_;
     std::uint64_t nextSerial_ = 1;
     LayerMatrix layers_;
     ContactTracker tracker_;
