@@ -96,7 +96,9 @@ struct GroupEntry {
     std::vector<ColliderEntry*> fast;
     btCompoundShape compound;
     std::unique_ptr<btRigidBody> object;
-    bool childMoved = false;  // a child's pose in the group changed since the last step
+    btTransform pose = btTransform::getIdentity();  // the body's, this step
+    Vector3 scale{1.0f};                             // the body's, this step
+    bool reshaped = false;                           // a child's pose in the group changed in this step
 };
 
 // What the pairing rules need to know about one Bullet object.

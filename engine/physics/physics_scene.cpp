@@ -107,8 +107,8 @@ void PhysicsScene::Remove(const BoxCollider& collider) {
 
 void PhysicsScene::Add(Rigidbody& rigidbody) {
     GameObject& object = *rigidbody.gameObject();
-    auto [slot, inserted] = bodyByObject_.try_emplace(&object, nullptr);
-    if (!inserted) {
+    const auto slot = BodySlot(object);
+    if (slot != bodyByObject_.end() && slot->first == &object) {
         if (slot->second->rigidbody != &rigidbody) {
             Log::Warning("Physics: '" + object.name + "' has more than one Rigidbody; only the first is simulated");
         }
@@ -118,13 +118,13 @@ void PhysicsScene::Add(Rigidbody& rigidbody) {
     body->ref = Ref<Rigidbody>(&rigidbody);
     body->rigidbody = &rigidbody;
     body->object = &object;
-    slot->second = body.get();
+    bodyByObject_.insert(slot, {&object, body.get()});
     bodies_.push_back(std::move(body));
 }
 
 void PhysicsScene::Remove(const Rigidbody& rigidbody) {
-    auto it = bodyByObject_.find(rigidbody.gameObject());
-    if (it == bodyByObject_.end() || it->second->rigidbody != &rigidbody) return;
+    const auto it = BodySlot(*rigidbody.gameObject());
+    if (it == bodyByObject_.end() || it->first != rigidbody.gameObject() || it->second->rigidbody != &rigidbody) return;
     BodyEntry* body = it->second;
     TearDown(*body);
     for (std::size_t i = groups_.size(); i-- > 0;) {
@@ -138,9 +138,15 @@ void PhysicsScene::Remove(const Rigidbody& rigidbody) {
     std::erase_if(bodies_, [body](const auto& b) { return b.get() == body; });
 }
 
+std::vector<std::pair<const GameObject*, BodyEntry*>>::const_iterator PhysicsScene::BodySlot(
+    const GameObject& object) const {
+    return std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), &object,
+                            [](const auto& slot, const GameObject* o) { return std::less<>()(slot.first, o); });
+}
+
 BodyEntry* PhysicsScene::BodyOn(const GameObject& object) const {
-    auto it = bodyByObject_.find(&object);
-    return it == bodyByObject_.end() ? nullptr : it->second;
+    const auto it = BodySlot(object);
+    return it == bodyByObject_.end() || it->first != &object ? nullptr : it->second;
 }
 
 BodyEntry* PhysicsScene::AttachedBodyOf(const GameObject& object) const {
@@ -204,12 +210,27 @@ bool PhysicsScene::Meet(const SimInfo& a, const SimInfo& b) const {
 
 std::vector<PairEvent> PhysicsScene::Step(float dt) {
     for (auto& body : bodies_) Refresh(*body);
-    for (auto& entry : colliders_) Refresh(*entry);
+    // A group's colliders are placed as they are read, while their data is at hand.
+    for (auto& group : groups_) BeginPlacing(*group);
     for (auto& entry : colliders_) {
-        if (!entry->owner) continue;
-        Leave(*entry);
-        RemoveStandalone(*entry);
+        Refresh(*entry);
+        if (entry->owner) {
+            Leave(*entry);
+            RemoveStandalone(*entry);
+        } else if (Groupable(*entry)) {
+            RemoveStandalone(*entry);
+            GroupEntry& group = GroupFor(*entry->attached, entry->layer, entry->trigger);
+            if (entry->group != &group || entry->changed) {
+                Leave(*entry);
+                Join(group, *entry);
+            }
+            Place(group, *entry);
+        } else {
+            Leave(*entry);
+        }
     }
+    DropEmptyGroups();
+    for (auto& group : groups_) FinishPlacing(*group);
     for (auto& body : bodies_) {
         if (!body->dynamic) continue;
         const bool stale = !body->body || body->children != body->builtChildren ||
@@ -219,22 +240,10 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
         Place(*body);
     }
     for (auto& entry : colliders_) {
-        if (entry->owner) continue;
-        if (Groupable(*entry)) {
-            RemoveStandalone(*entry);
-            GroupEntry& group = GroupFor(*entry->attached, entry->layer, entry->trigger);
-            if (entry->group != &group || entry->changed) {
-                Leave(*entry);
-                Join(group, *entry);
-            }
-            continue;
-        }
-        Leave(*entry);
+        if (entry->owner || entry->group) continue;
         if (!entry->standalone || entry->changed) BuildStandalone(*entry);
         Place(*entry);
     }
-    DropEmptyGroups();
-    for (auto& group : groups_) Place(*group);
 
     // No substeps and no interpolation: one step of exactly dt.
     world_->stepSimulation(dt, 0, dt);
@@ -350,6 +359,8 @@ GroupEntry& PhysicsScene::GroupFor(BodyEntry& body, int layer, bool trigger) {
     group->body = &body;
     group->layer = layer;
     group->trigger = trigger;
+    group->pose = PoseOf(*body.object->transform());
+    group->scale = body.object->transform()->lossyScale();
     groups_.push_back(std::move(group));
     return *groups_.back();
 }
@@ -358,7 +369,7 @@ void PhysicsScene::Join(GroupEntry& group, ColliderEntry& entry) {
     if (entry.changed || !entry.shape) entry.shape = std::make_unique<btBoxShape>(entry.halfExtents);
     entry.changed = false;
     const Transform& bodyTransform = *group.body->object->transform();
-    entry.local = PoseUnder(entry, bodyTransform, bodyTransform.lossyScale());
+    entry.local = PoseUnder(entry, bodyTransform, group.scale);
     group.compound.addChildShape(entry.local, entry.shape.get());
     entry.group = &group;
     entry.groupIndex = static_cast<int>(group.children.size());
@@ -373,9 +384,8 @@ void PhysicsScene::Join(GroupEntry& group, ColliderEntry& entry) {
     object.setCollisionFlags(flags);
     object.setUserPointer(&group);
     object.setUserIndex(kGroupObject);
-    const btTransform pose = PoseOf(bodyTransform);
-    object.setWorldTransform(pose);
-    object.setInterpolationWorldTransform(pose);
+    object.setWorldTransform(group.pose);
+    object.setInterpolationWorldTransform(group.pose);
     AddToWorld(object);
 }
 
@@ -393,26 +403,29 @@ void PhysicsScene::Leave(ColliderEntry& entry) {
     entry.groupIndex = -1;
 }
 
-void PhysicsScene::Place(GroupEntry& group) {
+void PhysicsScene::BeginPlacing(GroupEntry& group) {
     const Transform& bodyTransform = *group.body->object->transform();
-    const btTransform pose = PoseOf(bodyTransform);
-    if (!(pose == group.object->getWorldTransform())) group.object->setWorldTransform(pose);
-    const Vector3 scale = bodyTransform.lossyScale();
-    bool reshaped = false;
+    group.pose = PoseOf(bodyTransform);
+    group.scale = bodyTransform.lossyScale();
+    if (!(group.pose == group.object->getWorldTransform())) group.object->setWorldTransform(group.pose);
     group.fast.clear();
-    for (std::size_t i = 0; i < group.children.size(); ++i) {
-        ColliderEntry& child = *group.children[i];
-        const btTransform local = PoseUnder(child, bodyTransform, scale);
-        if (!(local == child.local)) {
-            child.local = local;
-            group.compound.updateChildTransform(static_cast<int>(i), local, false);
-            reshaped = true;
-        }
-        // As Bullet places the child.
-        child.world = pose * child.local;
-        if (MovesBeyondItsLength(child)) group.fast.push_back(&child);
+    group.reshaped = false;
+}
+
+void PhysicsScene::Place(GroupEntry& group, ColliderEntry& child) {
+    const btTransform local = PoseUnder(child, *group.body->object->transform(), group.scale);
+    if (!(local == child.local)) {
+        child.local = local;
+        group.compound.updateChildTransform(child.groupIndex, local, false);
+        group.reshaped = true;
     }
-    if (reshaped) group.compound.recalculateLocalAabb();
+    // As Bullet places the child.
+    child.world = group.pose * child.local;
+    if (MovesBeyondItsLength(child)) group.fast.push_back(&child);
+}
+
+void PhysicsScene::FinishPlacing(GroupEntry& group) {
+    if (group.reshaped) group.compound.recalculateLocalAabb();
 }
 
 void PhysicsScene::DestroyGroup(GroupEntry& group) {

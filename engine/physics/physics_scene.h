@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/contact_tracker.h"
@@ -52,6 +53,8 @@ private:
 
     void Refresh(BodyEntry& body);
     void Refresh(ColliderEntry& entry);
+    // Where the object's body is or would go in bodyByObject_.
+    std::vector<std::pair<const GameObject*, BodyEntry*>>::const_iterator BodySlot(const GameObject& object) const;
     BodyEntry* BodyOn(const GameObject& object) const;
     BodyEntry* AttachedBodyOf(const GameObject& object) const;
     void Build(BodyEntry& body);
@@ -65,7 +68,11 @@ private:
     void Join(GroupEntry& group, ColliderEntry& entry);
     // Takes the collider out of its group, if it is in one.
     static void Leave(ColliderEntry& entry);
-    void Place(GroupEntry& group);
+    // A step places each group (its pose first, then each child, then its
+    // bounds), along with the standalone colliders, in one pass.
+    void BeginPlacing(GroupEntry& group);
+    void Place(GroupEntry& group, ColliderEntry& child);
+    void FinishPlacing(GroupEntry& group);
     void DestroyGroup(GroupEntry& group);
     void DropEmptyGroups();
     void Place(BodyEntry& body);
@@ -84,7 +91,9 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in registration order
     std::unordered_map<const BoxCollider*, ColliderEntry*> colliderIndex_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
-    std::unordered_map<const GameObject*, BodyEntry*> bodyByObject_;
+    // Sorted by object. Bodies are few, and every collider's ancestors are
+    // looked up at every step: a short sorted array beats hashing there.
+    std::vector<std::pair<const GameObject*, BodyEntry*>> bodyByObject_;
     std::vector<std::unique_ptr<GroupEntry>> groups_;
     std::uint64_t nextSerial_ = 1;
     LayerMatrix layers_;
