@@ -80,22 +80,22 @@ int Animator::Parameter(const std::string& name, AnimatorParameterType type, con
 
 void Animator::SetInteger(const std::string& name, int value) {
     const int i = Parameter(name, AnimatorParameterType::Int, "SetInteger");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = value;
+    if (i >= 0) Assign(i, value);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
     const int i = Parameter(name, AnimatorParameterType::Bool, "SetBool");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = value ? 1 : 0;
+    if (i >= 0) Assign(i, value ? 1 : 0);
 }
 
 void Animator::SetTrigger(const std::string& name) {
     const int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = 1;
+    if (i >= 0) Assign(i, 1);
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     const int i = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger");
-    if (i >= 0) values_[static_cast<std::size_t>(i)] = 0;
+    if (i >= 0) Assign(i, 0);
 }
 
 int Animator::GetInteger(const std::string& name) {
@@ -131,6 +131,14 @@ const std::string& Animator::currentPose() const {
 void Animator::Enter(int state, float normalizedTime) {
     state_ = state;
     time_ = normalizedTime;
+    settled_ = false;
+}
+
+void Animator::Assign(int parameter, int value) {
+    int& slot = values_[static_cast<std::size_t>(parameter)];
+    if (slot == value) return;
+    slot = value;
+    settled_ = false;
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
@@ -183,21 +191,26 @@ void Animator::Advance(float dt) {
                            [&](const AnimatorCondition& c) { return Holds(c); });
     };
     const AnimatorTransition* taken = nullptr;
-    for (const int index : loaded_->fromAny) {
-        if (loaded_->transitions[static_cast<std::size_t>(index)].to == state_ || !holds(index)) continue;
-        taken = &loaded_->transitions[static_cast<std::size_t>(index)];
-        break;
-    }
-    if (!taken) {
-        for (const int index : loaded_->fromState[static_cast<std::size_t>(state_)]) {
-            if (!holds(index)) continue;
+    if (!settled_) {
+        for (const int index : loaded_->fromAny) {
+            if (loaded_->transitions[static_cast<std::size_t>(index)].to == state_ || !holds(index)) continue;
             taken = &loaded_->transitions[static_cast<std::size_t>(index)];
             break;
         }
+        if (!taken) {
+            for (const int index : loaded_->fromState[static_cast<std::size_t>(state_)]) {
+                if (!holds(index)) continue;
+                taken = &loaded_->transitions[static_cast<std::size_t>(index)];
+                break;
+            }
+        }
+        // With nothing to take, nothing will be until a parameter or the
+        // state changes, unless a transition waits for the clip's time.
+        settled_ = !taken && !loaded_->waitsForTime[static_cast<std::size_t>(state_)];
     }
     if (taken) {
         for (const AnimatorCondition& c : taken->conditions) {
-            if (c.mode == ConditionMode::Trigger) values_[static_cast<std::size_t>(c.parameter)] = 0;
+            if (c.mode == ConditionMode::Trigger) Assign(c.parameter, 0);
         }
         Enter(taken->to, 0.0f);
     }

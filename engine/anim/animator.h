@@ -60,6 +60,7 @@ private:
     int Parameter(const std::string& name, AnimatorParameterType type, const char* what);
     bool Holds(const AnimatorCondition& condition) const;
     void Enter(int state, float normalizedTime);
+    void Assign(int parameter, int value);
     void FireEvents(float from, float to);
     void Warn(const std::string& key, const std::string& line);
 
@@ -68,6 +69,9 @@ private:
     std::vector<int> values_;
     int state_ = -1;
     float time_ = 0.0f;
+    // The last look at the transitions found none to take, and none can be
+    // taken before a parameter or the state changes.
+    bool settled_ = false;
     std::set<std::string> warned_;
 };
 

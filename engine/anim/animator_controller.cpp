@@ -247,6 +247,13 @@ std::shared_ptr<AnimatorController> ParseController(const std::string& text, con
         auto& list = from < 0 ? controller->fromAny : controller->fromState[static_cast<std::size_t>(from)];
         list.push_back(static_cast<int>(i));
     }
+    bool anyWaits = false;
+    for (const int i : controller->fromAny) anyWaits = anyWaits || controller->transitions[static_cast<std::size_t>(i)].exitTime;
+    for (const auto& list : controller->fromState) {
+        bool waits = anyWaits;
+        for (const int i : list) waits = waits || controller->transitions[static_cast<std::size_t>(i)].exitTime;
+        controller->waitsForTime.push_back(waits);
+    }
     return controller;
 }
 

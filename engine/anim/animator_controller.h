@@ -60,6 +60,8 @@ struct AnimatorController {
     // from any state, and those from each state. Filled by Parse.
     std::vector<int> fromAny;
     std::vector<std::vector<int>> fromState;
+    // Per state: one of the transitions it may take waits for an exit time.
+    std::vector<bool> waitsForTime;
 
     int FindParameter(const std::string& parameter) const;
     int FindState(const std::string& state) const;
