@@ -149,6 +149,8 @@ void BM_CrowdMidRunWindowed(benchmark::State& state) {
     RunSwaying(state, run);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = render.drawCalls();
+    state.counters["instances"] = render.instances();
+    state.counters["vertices"] = static_cast<double>(render.vertices());
     if (const char* prefix = std::getenv("VARNOK_BENCH_SHOT")) {
         render.SaveScreenshot(std::string(prefix) + "-" + std::to_string(state.range(0)) + "-" +
                               std::to_string(state.range(1)) + ".png");

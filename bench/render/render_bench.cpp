@@ -91,6 +91,8 @@ void BM_CrowdFrame(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = render.drawCalls();
+    state.counters["instances"] = render.instances();
+    state.counters["vertices"] = static_cast<double>(render.vertices());
     if (const char* shot = std::getenv("VARNOK_BENCH_SHOT")) render.SaveScreenshot(shot);
     engine::RenderSettings::Reset();
 }
@@ -200,6 +202,8 @@ void BM_LitCubes(benchmark::State& state) {
     state.counters["raw_ms"] = ms(rawTime) / frames;
     state.counters["ratio"] = ms(engineTime) / ms(rawTime);
     state.counters["draw_calls"] = render.drawCalls();
+    state.counters["instances"] = render.instances();
+    state.counters["vertices"] = static_cast<double>(render.vertices());
     if (const char* shot = std::getenv("VARNOK_BENCH_SHOT")) render.SaveScreenshot(shot);
     engine::RenderSettings::Reset();
 }

@@ -102,13 +102,35 @@ def model(root, body_material, leader):
     }
 
 
+# The crowd figure drawn with less detail far from the game's camera: round
+# meshes one step coarser from the first distance on, two steps from the
+# second, and no arms from the third (under a pixel wide there; nearer, a
+# dense crowd visibly loses their colour). Distances are world units from the
+# camera to the figure's middle; the game's camera sits about 13 units behind
+# and above the leader, so its crowd keeps full detail.
+DETAIL_DISTANCES = [25, 50, 150]
+
+
+def detail_levels(root):
+    def renderer(part_path):
+        return {"ref": root + "/Model/" + part_path, "component": "MeshRenderer"}
+    whole = [renderer(p) for p in ["Body", "Head", "ArmL/Mesh", "ArmR/Mesh", "LegL/Mesh", "LegR/Mesh"]]
+    armless = [renderer(p) for p in ["Body", "Head", "LegL/Mesh", "LegR/Mesh"]]
+    coarser, coarsest, armless_from = DETAIL_DISTANCES
+    return {"levels": [{"distance": 0, "renderers": whole},
+                       {"distance": coarser, "simplify": 1, "renderers": whole},
+                       {"distance": coarsest, "simplify": 2, "renderers": whole},
+                       {"distance": armless_from, "simplify": 2, "renderers": armless}],
+            "hysteresis": 0.1, "center": [0, 0.9, 0], "boundsRadius": 1.2}
+
+
 def skin(root, leader):
     return {"mainPlayer": leader, "skin": {"ref": root + "/Model/Body", "component": "MeshRenderer"},
             "meshesSkin": SKIN_MESHES, "listSkin": SKINS}
 
 
 def figure():
-    return {
+    result = {
         "name": "Figure",
         "components": {
             "Skin": skin("Figure", False),
@@ -118,6 +140,8 @@ def figure():
         },
         "children": [model("Figure", "FigureIdle", False)],
     }
+    result["children"][0]["components"]["LodGroup"] = detail_levels("Figure")
+    return result
 
 
 def leader():

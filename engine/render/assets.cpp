@@ -14,13 +14,16 @@ const char* BuiltInAssets<Mesh>::kind() {
 
 template <>
 void BuiltInAssets<Mesh>::AddTo(AssetRegistry<Mesh>& r) {
-    r.Register("cube", PrimitiveMeshes::Cube());
-    r.Register("sphere", PrimitiveMeshes::Sphere());
-    r.Register("capsule", PrimitiveMeshes::Capsule());
-    r.Register("cylinder", PrimitiveMeshes::Cylinder());
-    r.Register("cone", PrimitiveMeshes::Cone());
-    r.Register("plane", PrimitiveMeshes::Plane());
-    r.Register("quad", PrimitiveMeshes::Quad());
+    using namespace PrimitiveMeshes;
+    // The round shapes carry two simpler versions each, for drawing them small
+    // (a level-of-detail group picks them); the flat ones are as simple as they get.
+    r.Register("cube", Cube());
+    r.Register("sphere", Chain(Sphere(), {Sphere(6, 4), Sphere(5, 3)}));
+    r.Register("capsule", Chain(Capsule(), {Capsule(6, 2), Capsule(5, 1)}));
+    r.Register("cylinder", Chain(Cylinder(), {Cylinder(8), Cylinder(6)}));
+    r.Register("cone", Chain(Cone(), {Cone(8), Cone(6)}));
+    r.Register("plane", Plane());
+    r.Register("quad", Quad());
 }
 
 template <>

@@ -10,6 +10,12 @@ std::uint64_t Mesh::NextId() {
     return next++;
 }
 
+const Mesh& Mesh::Simplified(int steps) const {
+    const Mesh* mesh = this;
+    for (; steps > 0 && mesh->simpler; --steps) mesh = mesh->simpler.get();
+    return *mesh;
+}
+
 void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
                        std::vector<SubMesh> subMeshes) {
     vertices_ = std::move(vertices);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     explicit Mesh(std::string meshName) : name(std::move(meshName)) {}
 
     std::string name;
+    // The same shape with fewer faces, for drawing it small on screen (null
+    // when there is none). Chains run from fine to coarse.
+    std::shared_ptr<Mesh> simpler;
+
+    // This mesh `steps` links down its chain of simpler versions, stopping at
+    // the coarsest.
+    const Mesh& Simplified(int steps) const;
 
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }

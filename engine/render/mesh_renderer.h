@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,22 @@ public:
     // Replaces the whole list with this one material.
     void SetMaterial(std::shared_ptr<Material> m) { materials.assign(1, std::move(m)); }
 
+    // A level-of-detail group's pick for the frame numbered `frame`: the mesh
+    // drawn that frame in place of `mesh`, or null for nothing. It lasts that
+    // one frame only, so a renderer whose group went away draws `mesh` again.
+    void PickForFrame(std::uint64_t frame, const Mesh* drawn) {
+        pickFrame_ = frame;
+        picked_ = drawn;
+    }
+    // What the frame numbered `frame` draws (null: nothing).
+    const Mesh* DrawnMesh(std::uint64_t frame) const { return pickFrame_ == frame ? picked_ : mesh.get(); }
+
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::uint64_t pickFrame_ = 0;
+    const Mesh* picked_ = nullptr;
 };
 
 }  // namespace engine

@@ -85,6 +85,26 @@ void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, flo
     }
 }
 
+// The volume a closed mesh encloses (its triangles wind clockwise from outside).
+float Volume(const Mesh& mesh) {
+    const std::vector<MeshVertex>& v = mesh.vertices();
+    const std::vector<std::uint32_t>& index = mesh.indices();
+    float sixTimes = 0.0f;
+    for (std::size_t t = 0; t + 2 < index.size(); t += 3) {
+        sixTimes += glm::dot(v[index[t]].position, glm::cross(v[index[t + 2]].position, v[index[t + 1]].position));
+    }
+    return std::abs(sixTimes) / 6.0f;
+}
+
+void ScaleToVolume(Mesh& mesh, float volume) {
+    const float own = Volume(mesh);
+    if (own <= 0.0f || volume <= 0.0f) return;
+    const float k = std::cbrt(volume / own);
+    std::vector<MeshVertex> vertices = mesh.vertices();
+    for (MeshVertex& v : vertices) v.position *= k;
+    mesh.SetGeometry(std::move(vertices), mesh.indices(), mesh.subMeshes());
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Cube() {
@@ -133,6 +153,17 @@ std::shared_ptr<Mesh> Quad() {
     FlatBuilder b;
     Face(b, Vector3(0.0f), Vector3(0, 0.5f, 0), Vector3(0.5f, 0, 0));
     return b.Build("quad");
+}
+
+std::shared_ptr<Mesh> Chain(std::shared_ptr<Mesh> finest, std::initializer_list<std::shared_ptr<Mesh>> coarser) {
+    const float volume = Volume(*finest);
+    Mesh* last = finest.get();
+    for (const std::shared_ptr<Mesh>& next : coarser) {
+        ScaleToVolume(*next, volume);
+        last->simpler = next;
+        last = next.get();
+    }
+    return finest;
 }
 
 }  // namespace engine::PrimitiveMeshes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "engine/render/mesh.h"
@@ -20,6 +21,12 @@ std::shared_ptr<Mesh> Cylinder(int segments = 12);
 std::shared_ptr<Mesh> Cone(int segments = 12);
 std::shared_ptr<Mesh> Plane();
 std::shared_ptr<Mesh> Quad();
+
+// Links `coarser` below `finest` in order, each the `simpler` of the one
+// before, and returns `finest`. Each coarser mesh is first scaled about the
+// origin to the volume of `finest` (a polygon inside a circle is smaller than
+// the circle), so the shape keeps its size on screen as it simplifies.
+std::shared_ptr<Mesh> Chain(std::shared_ptr<Mesh> finest, std::initializer_list<std::shared_ptr<Mesh>> coarser);
 
 }  // namespace PrimitiveMeshes
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/register_render_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/material_files.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -25,6 +26,15 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh)
         .Field("materials", &MeshRenderer::materials);
+    registry.Register<LodLevel>("LodLevel")
+        .Field("distance", &LodLevel::distance)
+        .Field("simplify", &LodLevel::simplify)
+        .Field("renderers", &LodLevel::renderers);
+    registry.Register<LodGroup>("LodGroup")
+        .Field("levels", &LodGroup::levels)
+        .Field("hysteresis", &LodGroup::hysteresis)
+        .Field("center", &LodGroup::center)
+        .Field("boundsRadius", &LodGroup::boundsRadius);
     // The tint and the size are set by code (fades, marks); the picture is data.
     registry.Register<SpriteRenderer>("SpriteRenderer").Field("sprite", &SpriteRenderer::sprite);
     registry.Enum<PoseState>("PoseState")

@@ -13,11 +13,13 @@
 #include "engine/render/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu_device.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/procedural_pose.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 
@@ -73,10 +75,28 @@ void RenderSystem::ApplyPoses() {
     });
 }
 
-void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue) {
+void RenderSystem::ChooseDetail(const Camera& camera, float aspect) {
+    const ViewFrustum frustum(camera.ProjectionMatrix(aspect) * camera.ViewMatrix());
+    const Vector3 eye = camera.transform()->position();
+    lodGroups.ForEach([&](LodGroup& group) {
+        const glm::mat4 model = transforms_.World(*group.transform());
+        const Vector3 center(model * glm::vec4(group.center, 1.0f));
+        bool inView = true;
+        if (group.boundsRadius > 0.0f) {
+            const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                          glm::length(Vector3(model[2]))});
+            inView = frustum.Touches(center, group.boundsRadius * scale);
+        }
+        group.Choose(glm::distance(center, eye), inView, frame_);
+    });
+}
+
+void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue, float aspect) {
     queue.Clear();
     transforms_.Clear();
     ApplyPoses();
+    ++frame_;
+    ChooseDetail(camera, aspect > 0.0f ? aspect : camera.aspect());
     const Vector3 eye = camera.transform()->position();
     const Quaternion eyeRotation = camera.transform()->rotation();
     const Vector3 ahead = eyeRotation * Vector3(0, 0, 1);
@@ -84,15 +104,16 @@ void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue) {
 
     const std::shared_ptr<Material> fallback = Materials::Get("Default");
     meshRenderers.ForEach([&](MeshRenderer& r) {
-        if (!r.mesh || r.mesh->triangleCount() == 0) return;
+        const Mesh* mesh = r.DrawnMesh(frame_);
+        if (!mesh || mesh->triangleCount() == 0) return;
         const glm::mat4 model = transforms_.World(*r.transform());
         const float depth = depthOf(model);
-        const int subCount = static_cast<int>(r.mesh->subMeshes().size());
+        const int subCount = static_cast<int>(mesh->subMeshes().size());
         const int matCount = static_cast<int>(r.materials.size());
         for (int i = 0; i < std::max(subCount, matCount); ++i) {
             const Material* m = matCount == 0 ? nullptr : r.materials[static_cast<std::size_t>(std::min(i, matCount - 1))].get();
             if (!m) m = fallback.get();
-            queue.AddSurface(*r.mesh, std::min(i, subCount - 1), *m, model, depth);
+            queue.AddSurface(*mesh, std::min(i, subCount - 1), *m, model, depth);
         }
     });
 
@@ -128,8 +149,8 @@ void RenderSystem::Render() {
     Camera* camera = MainCamera();
     const RenderSettings& settings = RenderSettings::Current();
     if (camera) {
-        BuildQueue(*camera, queue_);
         const float aspect = static_cast<float>(device_->width()) / static_cast<float>(std::max(1, device_->height()));
+        BuildQueue(*camera, queue_, aspect);
         view.viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
         view.cameraPosition = camera->transform()->position();
         view.cameraForward = camera->transform()->forward();
@@ -140,6 +161,12 @@ void RenderSystem::Render() {
         queue_.Clear();
     }
     drawCalls_ = device_->Draw(queue_, view, settings, overlay);
+    instances_ = 0;
+    vertices_ = 0;
+    for (const DrawBatch& batch : queue_.batches()) {
+        instances_ += batch.instanceCount;
+        vertices_ += static_cast<std::int64_t>(batch.instanceCount) * batch.mesh->vertexCount();
+    }
     if (window() && SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN) device_->Present();
 }
 

@@ -17,6 +17,7 @@ namespace engine {
 
 class Camera;
 class GpuDevice;
+class LodGroup;
 class MeshRenderer;
 class ParticleSystem;
 class ProceduralPose;
@@ -54,6 +55,10 @@ public:
     void EndFrame() override { Render(); }
     // Draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    // Instances and vertices (each instance counted with its mesh's vertices)
+    // the last frame drew.
+    int instances() const { return instances_; }
+    std::int64_t vertices() const { return vertices_; }
     // Waits until the GL has drawn every frame asked of it (for frame timing).
     void Finish() const;
 
@@ -65,8 +70,9 @@ public:
     // The camera frames are drawn through: the enabled camera on the object
     // tagged "MainCamera", else the first enabled camera; null when none.
     Camera* MainCamera() const;
-    // What `camera` sees this frame, laid out in draw order (needs no GL).
-    void BuildQueue(const Camera& camera, RenderQueue& queue);
+    // What `camera` sees this frame in a picture of width / height `aspect`
+    // (0: the screen's), laid out in draw order (needs no GL).
+    void BuildQueue(const Camera& camera, RenderQueue& queue, float aspect = 0.0f);
 
     // Drawn over every frame's scene with the frame's context current and its
     // image bound, given the image's size (the interface draws itself here).
@@ -76,15 +82,20 @@ public:
     RenderList<SpriteRenderer> sprites;
     RenderList<ParticleSystem> particleSystems;
     RenderList<ProceduralPose> poses;
+    RenderList<LodGroup> lodGroups;
 
 private:
     void ApplyPoses();
+    void ChooseDetail(const Camera& camera, float aspect);
 
     World& world_;
     std::unique_ptr<GpuDevice> device_;
     PosedTransforms transforms_;
     RenderQueue queue_;
+    std::uint64_t frame_ = 0;  // counts built queues: the frame a level-of-detail pick is for
     int drawCalls_ = 0;
+    int instances_ = 0;
+    std::int64_t vertices_ = 0;
 };
 
 }  // namespace engine
