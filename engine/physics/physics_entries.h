@@ -45,6 +45,9 @@ struct ColliderEntry {
     GroupEntry* group = nullptr;   // the group whose compound holds `shape`, at `groupIndex`
     int groupIndex = -1;
     btTransform local = btTransform::getIdentity();  // the pose in the group's frame, as built
+    // What `local` was made from: the scaled position and the rotation under the group's body.
+    Vector3 placedPosition{0.0f};
+    Quaternion placedRotation = IdentityRotation();
     // The standalone stand-in's pose changed in this step, so its box in the
     // broadphase is due; so it is after a step that entered the box of its way.
     bool moved = false;
@@ -98,6 +101,7 @@ struct GroupEntry {
     std::unique_ptr<btRigidBody> object;
     btTransform pose = btTransform::getIdentity();  // the body's, this step
     Vector3 scale{1.0f};                             // the body's, this step
+    bool unturned = true;                            // the pose's basis is the identity
     bool reshaped = false;                           // a child's pose in the group changed in this step
 };
 

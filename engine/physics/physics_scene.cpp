@@ -18,19 +18,25 @@ constexpr float kMinimumMass = 0.0001f;
 
 btTransform PoseOf(const Transform& t) { return btTransform(ToBullet(t.rotation()), ToBullet(t.position())); }
 
-// The collider's pose in the frame of an ancestor's pose (with the ancestor's
-// scale folded in), from the local placements in between only: the same
-// placements give the same bits, however the ancestor moves.
-btTransform PoseUnder(const ColliderEntry& entry, const Transform& ancestor, const Vector3& ancestorScale) {
+// The collider's place in the frame of an ancestor's pose (with the
+// ancestor's scale folded in), from the local placements in between only:
+// the same placements give the same bits, however the ancestor moves.
+void PlaceUnder(const ColliderEntry& entry, const Transform& ancestor, const Vector3& ancestorScale,
+                Vector3& position, Quaternion& rotation) {
     const Transform* t = entry.object->transform();
-    Vector3 position = t->localPosition();
-    Quaternion rotation = t->localRotation();
+    position = t->localPosition();
+    rotation = t->localRotation();
     for (const Transform* up = t->parent(); up && up != &ancestor; up = up->parent()) {
         position = up->localPosition() + up->localRotation() * (up->localScale() * position);
         rotation = up->localRotation() * rotation;
     }
-    return btTransform(ToBullet(rotation), ToBullet(position * ancestorScale)) *
-           btTransform(btQuaternion::getIdentity(), entry.offset);
+    position *= ancestorScale;
+}
+
+// That place as a pose, the box's centre offset applied.
+btTransform PoseAt(const Vector3& position, const Quaternion& rotation, const btVector3& offset) {
+    const btMatrix3x3 basis(ToBullet(rotation));
+    return btTransform(basis, basis * offset + ToBullet(position));
 }
 
 int ValidLayer(const GameObject& object) { return LayerMatrix::IsValid(object.layer) ? object.layer : 0; }
@@ -361,6 +367,7 @@ GroupEntry& PhysicsScene::GroupFor(BodyEntry& body, int layer, bool trigger) {
     group->trigger = trigger;
     group->pose = PoseOf(*body.object->transform());
     group->scale = body.object->transform()->lossyScale();
+    group->unturned = group->pose.getBasis() == btMatrix3x3::getIdentity();
     groups_.push_back(std::move(group));
     return *groups_.back();
 }
@@ -369,7 +376,8 @@ void PhysicsScene::Join(GroupEntry& group, ColliderEntry& entry) {
     if (entry.changed || !entry.shape) entry.shape = std::make_unique<btBoxShape>(entry.halfExtents);
     entry.changed = false;
     const Transform& bodyTransform = *group.body->object->transform();
-    entry.local = PoseUnder(entry, bodyTransform, group.scale);
+    PlaceUnder(entry, bodyTransform, group.scale, entry.placedPosition, entry.placedRotation);
+    entry.local = PoseAt(entry.placedPosition, entry.placedRotation, entry.offset);
     group.compound.addChildShape(entry.local, entry.shape.get());
     entry.group = &group;
     entry.groupIndex = static_cast<int>(group.children.size());
@@ -407,20 +415,26 @@ void PhysicsScene::BeginPlacing(GroupEntry& group) {
     const Transform& bodyTransform = *group.body->object->transform();
     group.pose = PoseOf(bodyTransform);
     group.scale = bodyTransform.lossyScale();
+    group.unturned = group.pose.getBasis() == btMatrix3x3::getIdentity();
     if (!(group.pose == group.object->getWorldTransform())) group.object->setWorldTransform(group.pose);
     group.fast.clear();
     group.reshaped = false;
 }
 
 void PhysicsScene::Place(GroupEntry& group, ColliderEntry& child) {
-    const btTransform local = PoseUnder(child, *group.body->object->transform(), group.scale);
-    if (!(local == child.local)) {
-        child.local = local;
-        group.compound.updateChildTransform(child.groupIndex, local, false);
+    Vector3 position;
+    Quaternion rotation;
+    PlaceUnder(child, *group.body->object->transform(), group.scale, position, rotation);
+    if (position != child.placedPosition || rotation != child.placedRotation) {
+        child.placedPosition = position;
+        child.placedRotation = rotation;
+        child.local = PoseAt(position, rotation, child.offset);
+        group.compound.updateChildTransform(child.groupIndex, child.local, false);
         group.reshaped = true;
     }
-    // As Bullet places the child.
-    child.world = group.pose * child.local;
+    // As Bullet places the child; a body that is not turned only shifts it.
+    child.world = group.unturned ? btTransform(child.local.getBasis(), child.local.getOrigin() + group.pose.getOrigin())
+                                 : group.pose * child.local;
     if (MovesBeyondItsLength(child)) group.fast.push_back(&child);
 }
 
