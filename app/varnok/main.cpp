@@ -81,10 +81,8 @@ int main(int argc, char** argv) {
         activeRunner = nullptr;
     } else {
         varnok::WindowRunner runner(world, options, &timeline);
-        if (runner.Open()) {
-            engine::Log::Info("Varnok starting in a window");
-            frames = runner.Run(options.seconds, script.get());
-        } else {
+        frames = runner.Run(options.seconds, script.get());
+        if (runner.windowFailed()) {
             std::fprintf(stderr, "varnok: no window could be opened. Run `varnok --headless` to play without one.\n");
             exitCode = 1;
         }

@@ -5,6 +5,7 @@
 #include "app/scenes/scenes.h"
 #include "app/varnok/script_player.h"
 #include "app/varnok/startup_timeline.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/device/application_lifecycle.h"
@@ -17,10 +18,11 @@ constexpr double kScriptFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
 bool WindowRunner::Open() {
-    const bool opened =
-        world_.GetSystem<engine::RenderSystem>().OpenWindow("Varnok", options_.windowWidth, options_.windowHeight);
+    opened_ = world_.GetSystem<engine::RenderSystem>().OpenWindow("Varnok", options_.windowWidth, options_.windowHeight);
+    openFailed_ = !opened_;
     if (timeline_) timeline_->Mark("window and GL");
-    return opened;
+    if (opened_) engine::Log::Info("Varnok starting in a window");
+    return opened_;
 }
 
 long WindowRunner::Run(std::optional<double> seconds, ScriptPlayer* script) {
@@ -39,16 +41,20 @@ long WindowRunner::Run(std::optional<double> seconds, ScriptPlayer* script) {
         last = now;
         // The first frame has nothing before it to measure: count it as one display frame.
         const bool fixed = script != nullptr || frames == 0;
-        // The boot scene only hands over to the game's first scene, whose
-        // components start at the beginning of the next frame: that frame is
-        // the first one that shows the game.
-        const bool inBootScene = world_.activeSceneIndex() == kBootSceneIndex;
         world_.Step(static_cast<float>(fixed ? kScriptFrameSeconds : delta));
-        if (timeline_ && !timeline_->done()) {
-            timeline_->Mark(inBootScene ? "boot frame" : "first game frame");
-            if (!inBootScene) timeline_->LogFirstFrame();
-        }
         ++frames;
+        if (!opened_) {
+            // The boot frame runs with no window: the boot scene only hands
+            // over to the game's first scene, which is built at the end of
+            // that frame and starts at the beginning of the next, so drawn it
+            // would show that scene unstarted. The next frame is the first
+            // that shows the game, and the first one drawn.
+            if (timeline_) timeline_->Mark("boot frame");
+            if (!Open()) break;
+        } else if (timeline_ && !timeline_->done()) {
+            timeline_->Mark("first game frame");
+            timeline_->LogFirstFrame();
+        }
     }
     return frames;
 }

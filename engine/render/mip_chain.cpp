@@ -35,20 +35,19 @@ MipLevel HalfOf(int width, int height, std::span<const std::uint8_t> rgba) {
     level.rgba.resize(static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height) * 4);
     const std::vector<Tap> across = Taps(width, level.width);
     const std::vector<Tap> down = Taps(height, level.height);
-    const auto texel = [&](int x, int y, int c) {
-        return static_cast<float>(rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]);
-    };
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::uint8_t* out = level.rgba.data();
     for (const Tap& row : down) {
+        const std::uint8_t* upper = rgba.data() + static_cast<std::size_t>(row.first) * rowBytes;
+        const std::uint8_t* lower = rgba.data() + static_cast<std::size_t>(row.second) * rowBytes;
         for (const Tap& column : across) {
-            for (int c = 0; c < 4; ++c) {
-                const float top = texel(column.first, row.first, c) * (1.0f - column.weight) +
-                                  texel(column.second, row.first, c) * column.weight;
-                const float bottom = texel(column.first, row.second, c) * (1.0f - column.weight) +
-                                     texel(column.second, row.second, c) * column.weight;
-                const float value = top * (1.0f - row.weight) + bottom * row.weight;
-                *out++ = static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+            const std::size_t left = static_cast<std::size_t>(column.first) * 4;
+            const std::size_t right = static_cast<std::size_t>(column.second) * 4;
+            for (std::size_t c = 0; c < 4; ++c) {
+                const float top = upper[left + c] + (upper[right + c] - upper[left + c]) * column.weight;
+                const float bottom = lower[left + c] + (lower[right + c] - lower[left + c]) * column.weight;
+                // Never negative: adding a half and truncating rounds to nearest.
+                *out++ = static_cast<std::uint8_t>(std::min(255.0f, top + (bottom - top) * row.weight + 0.5f));
             }
         }
     }
