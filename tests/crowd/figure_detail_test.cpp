@@ -55,6 +55,11 @@ TEST_F(FigureDetailTest, TheCrowdNearTheCameraKeepsFullDetailAndFarFiguresGetSim
     EXPECT_TRUE(Drawn().empty()) << "behind the camera";
 }
 
+TEST_F(FigureDetailTest, EveryFigureOfAShippedGroupHidesItsOwnArms) {
+    Place("Group8", Vector3(0, 0, 200));
+    EXPECT_EQ(Drawn(), (std::map<const Mesh*, int>{{Shape("capsule", 2), 8}, {Shape("sphere", 2), 8}, {Shape("cube", 0), 16}}));
+}
+
 TEST_F(FigureDetailTest, EachCopyChoosesForItsOwnPartsAndASkinIsSimplifiedLikeTheBody) {
     Place("Figure", Vector3(-2, 0, 12));
     engine::GameObject* far = Place("Figure", Vector3(2, 0, 30));
