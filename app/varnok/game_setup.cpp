@@ -6,6 +6,7 @@
 #include "app/scenes/scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -18,6 +19,7 @@
 #include "engine/render/shader_program_cache.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
+#include "engine/ui/builtin_sprites.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/local_notifications/local_notifications.h"
@@ -87,6 +89,10 @@ void GameSetup::Prepare(const Options& options) {
 }
 
 void GameSetup::Install(engine::World& world, const Options& options) {
+    // Sounds convert and the built-in icons are drawn on workers while the
+    // scenes and the window are made.
+    world.GetSystem<engine::AudioSystem>().LoadAllInBackground();
+    engine::DrawBuiltinSpritesInBackground();
     RegisterScenes(world);
     engine::Animator::SetClipEventHandler([&world](engine::GameObject& object, const std::string& method) {
         const engine::TypeRegistry* registry = world.GetSystem<engine::DataSystem>().registry();

@@ -15,8 +15,8 @@ public:
     // Log file, random seed, data folder, preferences store and the shader
     // program cache beside it, analytics file, outside-SDK settings and sound device.
     static void Prepare(const Options& options);
-    // Editor data and scenes, clip events through the reflection registry,
-    // the screen size.
+    // Sounds and built-in icons made in the background, editor data and scenes, clip events
+    // through the reflection registry, the screen size.
     static void Install(engine::World& world, const Options& options);
     // Quit notifications, the store saved and closed, the sound device closed.
     static void Shutdown(engine::World& world);

@@ -29,6 +29,18 @@ float PeakOf(const Mix_Chunk& chunk) {
     return static_cast<float>(peak) / 32768.0f;
 }
 
+// A WAV file's samples converted for the open device; null with `error` set.
+Mix_Chunk* ReadWav(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no file " + file;
+        return nullptr;
+    }
+    Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
+    if (!samples) error = file + ": " + Mix_GetError();
+    return samples;
+}
+
 int MixVolume(const AudioSource& source, float volumeScale) {
     if (source.mute) return 0;
     const float loudness = std::clamp(source.volume, 0.0f, 1.0f) * std::clamp(volumeScale, 0.0f, 1.0f);
@@ -100,6 +112,7 @@ bool AudioDevice::OpenWith(const char* driver, std::string& error) {
 }
 
 void AudioDevice::Close() {
+    StopBackgroundLoad();
     if (state_ == State::Open) {
         Mix_HaltChannel(-1);
         for (auto& [file, samples] : samples_) Mix_FreeChunk(samples);
@@ -119,19 +132,63 @@ Mix_Chunk* AudioDevice::Load(const std::string& file, std::string& error) {
         return nullptr;
     }
     if (auto it = samples_.find(file); it != samples_.end()) return it->second;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "no file " + file;
-        return nullptr;
+    {
+        std::unique_lock lock(loadedMutex_);
+        if (auto it = loaded_.find(file); it != loaded_.end()) {
+            loadedChanged_.wait(lock, [&] { return it->second.done; });
+            Mix_Chunk* samples = it->second.samples;
+            error = it->second.error;
+            loaded_.erase(it);
+            return Keep(file, samples);
+        }
     }
-    Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
-    if (!samples) {
-        error = file + ": " + Mix_GetError();
-        return nullptr;
-    }
+    return Keep(file, ReadWav(file, error));
+}
+
+Mix_Chunk* AudioDevice::Keep(const std::string& file, Mix_Chunk* samples) {
+    if (!samples) return nullptr;
     samples_.emplace(file, samples);
     peaks_[samples] = PeakOf(*samples);
     return samples;
+}
+
+void AudioDevice::LoadInBackground(std::vector<std::string> files) {
+    if (state_ != State::Open) return;
+    StopBackgroundLoad();
+    {
+        std::lock_guard lock(loadedMutex_);
+        for (const std::string& file : files) {
+            if (!samples_.contains(file)) loaded_.emplace(file, Loaded{});
+        }
+    }
+    // Mix_LoadWAV reads only the open device's format, which stays as it is
+    // until Close, and Close joins this thread first.
+    loader_ = std::thread([this, files = std::move(files)] {
+        for (const std::string& file : files) {
+            {
+                std::lock_guard lock(loadedMutex_);
+                const auto it = loaded_.find(file);
+                if (it == loaded_.end() || it->second.done) continue;
+            }
+            Loaded result;
+            result.samples = ReadWav(file, result.error);
+            result.done = true;
+            {
+                std::lock_guard lock(loadedMutex_);
+                loaded_[file] = std::move(result);
+            }
+            loadedChanged_.notify_all();
+        }
+    });
+}
+
+void AudioDevice::StopBackgroundLoad() {
+    if (loader_.joinable()) loader_.join();
+    std::lock_guard lock(loadedMutex_);
+    for (auto& [file, result] : loaded_) {
+        if (result.samples) Mix_FreeChunk(result.samples);
+    }
+    loaded_.clear();
 }
 
 bool AudioDevice::StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, bool loop, float volumeScale) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +56,11 @@ public:
     // The samples of a WAV file converted for the device, cached until the
     // device closes; null with `error` set when the file cannot be read.
     Mix_Chunk* Load(const std::string& file, std::string& error);
+    // Starts reading and converting these WAV files on a worker thread (the
+    // device must be open), so that Load of one of them, here on the main
+    // thread, only waits for what is left of that work. Close waits for the
+    // worker; Load of any other file works as before.
+    void LoadInBackground(std::vector<std::string> files);
 
     // Starts `samples` on a free voice of `owner`; false when all are busy.
     bool StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, bool loop, float volumeScale);
@@ -76,8 +84,18 @@ private:
     // get quieter together instead of clipping.
     void ApplyVolumes();
 
+    // What the worker of LoadInBackground made of one file.
+    struct Loaded {
+        bool done = false;
+        Mix_Chunk* samples = nullptr;
+        std::string error;
+    };
+
     AudioDevice() = default;
     bool OpenWith(const char* driver, std::string& error);
+    // Takes loaded samples into the cache; null stays null.
+    Mix_Chunk* Keep(const std::string& file, Mix_Chunk* samples);
+    void StopBackgroundLoad();
 
     AudioSettings settings_;
     State state_ = State::Closed;
@@ -86,6 +104,11 @@ private:
     std::unordered_map<const Mix_Chunk*, float> peaks_;
     std::vector<Voice> voices_;
     bool reportedBusy_ = false;
+
+    std::thread loader_;
+    std::mutex loadedMutex_;
+    std::condition_variable loadedChanged_;
+    std::unordered_map<std::string, Loaded> loaded_;  // guarded by loadedMutex_
 };
 
 }  // namespace engine

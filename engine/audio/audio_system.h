@@ -23,6 +23,10 @@ public:
     // Loads the clip now, so that its first play does not read the disk.
     // False, with the same one warning as a play, when it cannot be played.
     bool Preload(const AudioClip& clip) { return Samples(clip) != nullptr; }
+    // Starts loading every sound of the data folder on a worker thread (see
+    // AudioDevice::LoadInBackground), so the first plays of a start find
+    // their samples ready instead of converting them on the main thread.
+    void LoadAllInBackground();
     // The clip's samples, loaded on first use; null when it cannot be played.
     Mix_Chunk* Samples(const AudioClip& clip);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <numbers>
 #include <span>
 #include <vector>
@@ -165,13 +166,32 @@ std::shared_ptr<Sprite> Make(BuiltinShape shape) {
     return sprite;
 }
 
+// The shapes made so far, and those being drawn by DrawBuiltinSpritesInBackground.
+struct Made {
+    std::array<std::shared_ptr<Sprite>, kShapes.size()> sprites;
+    std::array<std::future<std::shared_ptr<Sprite>>, kShapes.size()> drawing;
+};
+
+Made& Cache() {
+    static Made made;
+    return made;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> BuiltinSprite(BuiltinShape shape) {
-    static std::array<std::shared_ptr<Sprite>, kShapes.size()> cache;
-    auto& slot = cache[static_cast<std::size_t>(shape)];
-    if (!slot) slot = Make(shape);
-    return slot;
+    Made& made = Cache();
+    const auto i = static_cast<std::size_t>(shape);
+    if (!made.sprites[i]) made.sprites[i] = made.drawing[i].valid() ? made.drawing[i].get() : Make(shape);
+    return made.sprites[i];
+}
+
+void DrawBuiltinSpritesInBackground() {
+    Made& made = Cache();
+    for (std::size_t i = 0; i < kShapes.size(); ++i) {
+        if (made.sprites[i] || made.drawing[i].valid()) continue;
+        made.drawing[i] = std::async(std::launch::async, Make, kShapes[i]);
+    }
 }
 
 std::shared_ptr<Sprite> FindBuiltinSprite(const std::string& name) {

@@ -96,6 +96,29 @@ TEST_F(AudioTest, MissingOrBadlyNamedClipsWarnOnceEachAndPlayNothing) {
     EXPECT_TRUE(source->isPlaying()) << "a bad clip does not stop good ones";
 }
 
+TEST_F(AudioTest, SoundsLoadedInTheBackgroundPlayAsLoadedOnesAndFailTheSameWay) {
+    const std::string sounds = Application::dataPath() + "/sounds/";
+    AudioDevice& device = AudioDevice::Instance();
+    // Closing while the worker is still converting waits for it and frees what it made.
+    world.GetSystem<AudioSystem>().LoadAllInBackground();
+    Reopen({});
+
+    device.LoadInBackground({sounds + "music.wav", sounds + "nope.wav", sounds + "coin.wav"});
+    std::string error;
+    EXPECT_EQ(device.Load(sounds + "nope.wav", error), nullptr);
+    EXPECT_EQ(error, "no file " + sounds + "nope.wav");
+    Mix_Chunk* coin = device.Load(sounds + "coin.wav", error);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(device.Load(sounds + "coin.wav", error), coin) << "kept like any loaded sound";
+
+    AudioSource* source = MakeSource();
+    source->clip = AudioClip{"music"};
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    source->PlayOneShot(AudioClip{"coin"});
+    EXPECT_EQ(device.SoundingVoices(*source), 2);
+}
+
 TEST_F(AudioTest, ASourceIsSilentWhileDisabledOrInactiveAndStopsWhenDestroyed) {
     GameObject* object = world.CreateGameObject("music");
     object->SetActive(false);

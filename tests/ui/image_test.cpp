@@ -105,6 +105,9 @@ TEST_F(ImageTest, IconsAndLabelsFadeWithTheTweenLibrary) {
 }
 
 TEST(BuiltinSpritesTest, EveryShapeIsAnAntiAliasedIconFoundByName) {
+    // As the game starts: drawn on workers, taken when first named (the
+    // other tests here draw them on first use).
+    DrawBuiltinSpritesInBackground();
     for (const char* name : {"RoundedRect", "Circle", "Coin", "Key", "Lock", "Star", "Arrow"}) {
         const auto sprite = FindBuiltinSprite(name);
         ASSERT_TRUE(sprite) << name;
