@@ -29,6 +29,8 @@ namespace {
 
 using engine::Vector3;
 
+constexpr int kWarmUpFrames = 30;
+
 // The level's heaviest moment: a crowd of 300 running figures and 100 turning
 // obstacles on the track, under an interface panel.
 struct CrowdScene {
@@ -85,6 +87,9 @@ void BM_CrowdFrame(benchmark::State& state) {
         return;
     }
     CrowdScene scene(world);
+    // The first frame compiles the GL's shaders (half a second on llvmpipe);
+    // a player pays that once, so it stays out of the frame time.
+    for (int i = 0; i < kWarmUpFrames; ++i) scene.Step(world);
     for (auto _ : state) {
         scene.Step(world);
         if (!windowed) benchmark::DoNotOptimize(render.ReadPixels());
@@ -112,6 +117,23 @@ void BM_CrowdFrameHeadless(benchmark::State& state) {
     engine::RenderSettings::Reset();
 }
 BENCHMARK(BM_CrowdFrameHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The renderer's own CPU share of that frame, with no GL: poses applied,
+// world matrices worked out and the surfaces laid out into draws.
+void BM_CrowdQueue(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::World world;
+    CrowdScene scene(world);
+    auto& render = world.GetSystem<engine::RenderSystem>();
+    engine::RenderQueue queue;
+    for (auto _ : state) {
+        scene.Step(world);
+        render.BuildQueue(*render.MainCamera(), queue, 540.0f / 960.0f);
+    }
+    state.counters["instances"] = static_cast<double>(queue.instances().size());
+    engine::RenderSettings::Reset();
+}
+BENCHMARK(BM_CrowdQueue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shader_sources.h"
+#include "engine/render/shared_corner_mesh.h"
 
 namespace engine {
 
@@ -75,8 +76,8 @@ void GpuDevice::MatchWindowSize() {
 
 bool GpuDevice::Resize(int width, int height) { return target_.Resize(width, height, samples_); }
 
-GpuDevice::GpuMesh& GpuDevice::MeshFor(const Mesh& mesh) {
-    GpuMesh& m = meshes_[mesh.id()];
+GpuDevice::GpuMesh& GpuDevice::MeshFor(const Mesh& mesh, bool textured) {
+    GpuMesh& m = meshes_[{mesh.id(), textured}];
     m.lastUsedFrame = frame_;
     if (m.vao && m.version == mesh.version()) return m;
     if (!m.vao) {
@@ -85,13 +86,15 @@ GpuDevice::GpuMesh& GpuDevice::MeshFor(const Mesh& mesh) {
         gl::GenBuffers(1, &m.indices);
     }
     m.version = mesh.version();
+    // Untextured surfaces never read texture coordinates, so their corners are shared by position alone.
+    const SharedCornerMesh shared = SharedCornerMesh::From(mesh, textured);
     gl::BindVertexArray(m.vao);
     gl::BindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
-                   mesh.vertices().data(), GL_STATIC_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shared.vertices.size() * sizeof(MeshVertex)),
+                   shared.vertices.data(), GL_STATIC_DRAW);
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
-                   mesh.indices().data(), GL_STATIC_DRAW);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shared.indices.size() * sizeof(std::uint32_t)),
+                   shared.indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
@@ -154,7 +157,7 @@ void GpuDevice::SetFrameUniforms(const FrameView& view, const RenderSettings& se
 
 void GpuDevice::DrawBatch(const engine::DrawBatch& batch) {
     const SubMesh& part = batch.mesh->subMeshes()[static_cast<std::size_t>(batch.subMesh)];
-    GpuMesh& m = MeshFor(*batch.mesh);
+    GpuMesh& m = MeshFor(*batch.mesh, batch.texture != nullptr);
     gl::BindVertexArray(m.vao);
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(InstanceData));

@@ -75,7 +75,8 @@ private:
     GpuDevice() = default;
     bool Init(int samples);
     bool BuildProgram(Program& program, const char* vertex, const char* fragment);
-    GpuMesh& MeshFor(const Mesh& mesh);
+    // The GPU copy of a mesh, for textured or untextured surfaces (see SharedCornerMesh).
+    GpuMesh& MeshFor(const Mesh& mesh, bool textured);
     void UploadInstances(const std::vector<InstanceData>& instances);
     void DrawSky(const FrameView& view);
     void SetFrameUniforms(const FrameView& view, const RenderSettings& settings);
@@ -90,7 +91,15 @@ private:
     GLuint emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
-    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    struct MeshKey {
+        std::uint64_t mesh;
+        bool textured;
+        friend bool operator==(const MeshKey&, const MeshKey&) = default;
+    };
+    struct MeshKeyHash {
+        std::size_t operator()(const MeshKey& k) const { return std::hash<std::uint64_t>{}(k.mesh * 2 + k.textured); }
+    };
+    std::unordered_map<MeshKey, GpuMesh, MeshKeyHash> meshes_;
     GpuTextureCache textures_{GL_REPEAT};
     int frame_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -10,7 +11,9 @@ class Transform;
 
 // World matrices for one frame, with the render-only bends of procedural
 // poses folded in where they sit in the hierarchy. Each transform is worked
-// out once a frame, however many renderers hang below it.
+// out once a frame, however many renderers hang below it. The table keeps
+// its memory from frame to frame: a frame of thousands of figures costs no
+// allocation once the first one has sized it.
 class PosedTransforms {
 public:
     void Clear();
@@ -19,8 +22,23 @@ public:
     glm::mat4 World(const Transform& transform);
 
 private:
-    std::unordered_map<const Transform*, glm::mat4> offsets_;
-    std::unordered_map<const Transform*, glm::mat4> world_;
+    static constexpr std::uint32_t kNoOffset = 0xFFFFFFFFu;
+    struct Slot {
+        const Transform* key = nullptr;
+        std::uint32_t frame = 0;  // the slot is empty unless this is the current frame
+        std::uint32_t offset = kNoOffset;
+        bool worked = false;  // `world` holds this frame's matrix
+        glm::mat4 world{1.0f};
+    };
+    // The slot of `transform` in this frame, made empty when it had none.
+    Slot& SlotFor(const Transform& transform);
+    Slot* Find(const Transform& transform);
+    void Grow();
+
+    std::vector<Slot> slots_;
+    std::vector<glm::mat4> offsets_;
+    std::uint32_t frame_ = 1;
+    std::size_t used_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <functional>
 
 namespace engine {
@@ -14,6 +16,9 @@ bool SameLook(const DrawBatch& a, const DrawBatch& b) {
            a.texture == b.texture && a.twoSided == b.twoSided;
 }
 
+// A placement gone wrong (not a number) sorts as the farthest, so the sorts stay well ordered.
+float SortableDepth(float depth) { return std::isnan(depth) ? std::numeric_limits<float>::infinity() : depth; }
+
 }  // namespace
 
 std::size_t RenderQueue::KeyHash::operator()(const Key& k) const {
@@ -25,6 +30,7 @@ std::size_t RenderQueue::KeyHash::operator()(const Key& k) const {
 
 void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model,
                              float depth) {
+    depth = SortableDepth(depth);
     DrawBatch look;
     look.mesh = &mesh;
     look.subMesh = subMesh;
@@ -37,19 +43,25 @@ void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& mate
         return;
     }
     const Key key{mesh.id(), subMesh, look.shader, look.texture};
-    auto [it, inserted] = groupIndex_.try_emplace(key, groups_.size());
+    auto [it, inserted] = groupIndex_.try_emplace(key, groupCount_);
     if (inserted) {
-        DrawBatch shared = look;
-        shared.color = glm::vec4(1.0f);
-        groups_.push_back({shared, {}, depth});
+        if (groupCount_ == groups_.size()) groups_.emplace_back();
+        Group& fresh = groups_[groupCount_++];
+        fresh.batch = look;
+        fresh.batch.color = glm::vec4(1.0f);
+        fresh.instances.clear();
+        fresh.depths.clear();
+        fresh.nearest = depth;
     }
     Group& g = groups_[it->second];
-    g.instances.push_back({depth, {model, look.color}});
+    g.instances.push_back({model, look.color});
+    g.depths.push_back(depth);
     g.nearest = std::min(g.nearest, depth);
 }
 
 void RenderQueue::AddBlended(const Mesh& mesh, const Texture* texture, const glm::vec4& color, const glm::mat4& model,
                              float depth) {
+    depth = SortableDepth(depth);
     DrawBatch look;
     look.mesh = &mesh;
     look.shader = MaterialShader::Unlit;
@@ -62,13 +74,18 @@ void RenderQueue::AddBlended(const Mesh& mesh, const Texture* texture, const glm
 void RenderQueue::Finish() {
     instances_.clear();
     batches_.clear();
-    std::stable_sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
-    for (Group& g : groups_) {
-        std::stable_sort(g.instances.begin(), g.instances.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Sorting (depth, index) pairs keeps equal depths in the order they came.
+    groupOrder_.clear();
+    for (std::size_t i = 0; i < groupCount_; ++i) groupOrder_.emplace_back(groups_[i].nearest, static_cast<std::uint32_t>(i));
+    std::sort(groupOrder_.begin(), groupOrder_.end());
+    for (const auto& [nearest, index] : groupOrder_) {
+        Group& g = groups_[index];
+        instanceOrder_.clear();
+        for (std::size_t i = 0; i < g.depths.size(); ++i) instanceOrder_.emplace_back(g.depths[i], static_cast<std::uint32_t>(i));
+        std::sort(instanceOrder_.begin(), instanceOrder_.end());
         g.batch.firstInstance = static_cast<int>(instances_.size());
         g.batch.instanceCount = static_cast<int>(g.instances.size());
-        for (const auto& [depth, instance] : g.instances) instances_.push_back(instance);
+        for (const auto& [depth, i] : instanceOrder_) instances_.push_back(g.instances[i]);
         batches_.push_back(g.batch);
     }
     std::stable_sort(blended_.begin(), blended_.end(),
@@ -88,7 +105,7 @@ void RenderQueue::Finish() {
 
 void RenderQueue::Clear() {
     groupIndex_.clear();
-    groups_.clear();
+    groupCount_ = 0;
     blended_.clear();
     instances_.clear();
     batches_.clear();

@@ -65,7 +65,8 @@ private:
     };
     struct Group {
         DrawBatch batch;
-        std::vector<std::pair<float, InstanceData>> instances;  // with their depth
+        std::vector<InstanceData> instances;
+        std::vector<float> depths;  // of the instances, in the same order
         float nearest = 0.0f;
     };
     struct BlendedItem {
@@ -75,7 +76,12 @@ private:
     };
 
     std::unordered_map<Key, std::size_t, KeyHash> groupIndex_;
+    // The first groupCount_ are this frame's; the others keep their memory for the next.
     std::vector<Group> groups_;
+    std::size_t groupCount_ = 0;
+    // Sorting scratch: depth, index.
+    std::vector<std::pair<float, std::uint32_t>> groupOrder_;
+    std::vector<std::pair<float, std::uint32_t>> instanceOrder_;
     std::vector<BlendedItem> blended_;
     std::vector<InstanceData> instances_;
     std::vector<DrawBatch> batches_;

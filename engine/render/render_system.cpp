@@ -27,6 +27,11 @@ namespace {
 
 glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
+// How far a model matrix stretches its longest axis.
+float LargestScale(const glm::mat4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
 glm::mat4 SwingAboutX(float degrees) { return glm::mat4_cast(glm::angleAxis(glm::radians(degrees), Vector3(1, 0, 0))); }
 
 }  // namespace
@@ -75,18 +80,13 @@ void RenderSystem::ApplyPoses() {
     });
 }
 
-void RenderSystem::ChooseDetail(const Camera& camera, float aspect) {
-    const ViewFrustum frustum(camera.ProjectionMatrix(aspect) * camera.ViewMatrix());
+void RenderSystem::ChooseDetail(const Camera& camera, const ViewFrustum& frustum) {
     const Vector3 eye = camera.transform()->position();
     lodGroups.ForEach([&](LodGroup& group) {
         const glm::mat4 model = transforms_.World(*group.transform());
         const Vector3 center(model * glm::vec4(group.center, 1.0f));
         bool inView = true;
-        if (group.boundsRadius > 0.0f) {
-            const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                                          glm::length(Vector3(model[2]))});
-            inView = frustum.Touches(center, group.boundsRadius * scale);
-        }
+        if (group.boundsRadius > 0.0f) inView = frustum.Touches(center, group.boundsRadius * LargestScale(model));
         group.Choose(glm::distance(center, eye), inView, frame_);
     });
 }
@@ -96,7 +96,8 @@ void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue, float as
     transforms_.Clear();
     ApplyPoses();
     ++frame_;
-    ChooseDetail(camera, aspect > 0.0f ? aspect : camera.aspect());
+    const ViewFrustum frustum(camera.ProjectionMatrix(aspect > 0.0f ? aspect : camera.aspect()) * camera.ViewMatrix());
+    ChooseDetail(camera, frustum);
     const Vector3 eye = camera.transform()->position();
     const Quaternion eyeRotation = camera.transform()->rotation();
     const Vector3 ahead = eyeRotation * Vector3(0, 0, 1);
@@ -107,6 +108,10 @@ void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue, float as
         const Mesh* mesh = r.DrawnMesh(frame_);
         if (!mesh || mesh->triangleCount() == 0) return;
         const glm::mat4 model = transforms_.World(*r.transform());
+        // A mesh wholly outside the view is not drawn: llvmpipe would shade all its vertices for nothing.
+        const Bounds& bounds = mesh->bounds();
+        const Vector3 center(model * glm::vec4(bounds.center(), 1.0f));
+        if (!frustum.Touches(center, glm::length(bounds.size()) * 0.5f * LargestScale(model))) return;
         const float depth = depthOf(model);
         const int subCount = static_cast<int>(mesh->subMeshes().size());
         const int matCount = static_cast<int>(r.materials.size());

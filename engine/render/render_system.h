@@ -22,6 +22,7 @@ class MeshRenderer;
 class ParticleSystem;
 class ProceduralPose;
 class SpriteRenderer;
+class ViewFrustum;
 class World;
 
 // Draws the world. Renderers, sprites, particle systems and poses join it
@@ -71,7 +72,8 @@ public:
     // tagged "MainCamera", else the first enabled camera; null when none.
     Camera* MainCamera() const;
     // What `camera` sees this frame in a picture of width / height `aspect`
-    // (0: the screen's), laid out in draw order (needs no GL).
+    // (0: the screen's), laid out in draw order (needs no GL); meshes wholly
+    // outside the view are left out.
     void BuildQueue(const Camera& camera, RenderQueue& queue, float aspect = 0.0f);
 
     // Drawn over every frame's scene with the frame's context current and its
@@ -86,7 +88,7 @@ public:
 
 private:
     void ApplyPoses();
-    void ChooseDetail(const Camera& camera, float aspect);
+    void ChooseDetail(const Camera& camera, const ViewFrustum& frustum);
 
     World& world_;
     std::unique_ptr<GpuDevice> device_;

@@ -7,7 +7,9 @@ std::string Header(bool es) {
 }
 
 // Faces are flat, so light worked out at a face's corners is the light of
-// the whole face: it is done per vertex, and pixels only add fog. Normals
+// the whole face: it is done per vertex and taken from a triangle's last
+// corner (flat), so faces may share their other corners, and pixels only
+// add fog. Normals
 // go through the cofactor of the model matrix, which keeps them square to
 // their faces under uneven scale. Fog follows the distance along the view,
 // which interpolates exactly across even the longest road triangle.
@@ -29,7 +31,7 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-out vec4 vColor;
+flat out vec4 vColor;
 out vec2 vUv;
 out float vDepth;
 void main() {
@@ -50,7 +52,7 @@ void main() {
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vUv;
 in float vDepth;
 uniform int uTextured;

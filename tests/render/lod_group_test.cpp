@@ -131,11 +131,13 @@ TEST_F(LodGroupTest, ADisabledOrDestroyedGroupLeavesItsRenderersAsTheyAre) {
     EXPECT_EQ(DrawnAt(30), Meshes({sphere, cube}));
 }
 
-TEST_F(LodGroupTest, NothingOfAModelOutsideTheViewIsDrawnUnlessItHasNoBounds) {
+TEST_F(LodGroupTest, NothingOfAModelOutsideTheViewIsDrawnWithOrWithoutItsBounds) {
     EXPECT_TRUE(DrawnAt(-5).empty()) << "behind the camera";
     EXPECT_EQ(DrawnAt(0.5f).size(), 2u) << "the camera inside the bounds";
+    // Without bounds the model is not judged whole, but each of its meshes still is.
     group->boundsRadius = 0.0f;
-    EXPECT_EQ(DrawnAt(-5).size(), 2u);
+    EXPECT_TRUE(DrawnAt(-5).empty());
+    EXPECT_EQ(DrawnAt(10).size(), 2u);
 }
 
 TEST_F(LodGroupTest, NoFrameDrawnNoChoice) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/assets.h"
@@ -139,6 +141,7 @@ TEST_F(RenderQueueTest, SeeThroughSurfacesComeLastFarthestFirst) {
 }
 
 TEST_F(RenderQueueTest, PosesBendWhatIsDrawnButNotTheTransformsTheGameSees) {
+    camera->transform()->SetPosition(Vector3(0, 1, -10));  // the figure in full view
     engine::GameObject* figure = world.CreateGameObject("figure");
     auto* pose = figure->AddComponent<engine::ProceduralPose>();
     engine::GameObject* arm = world.CreateGameObject("armR", figure->transform());
@@ -148,7 +151,10 @@ TEST_F(RenderQueueTest, PosesBendWhatIsDrawnButNotTheTransformsTheGameSees) {
     hand->transform()->SetLocalPosition(Vector3(0, -0.5f, 0));
     pose->rightArm = arm->transform();
 
-    const auto handAt = [&] { return Vector3(Build().instances()[0].model[3]); };
+    const auto handAt = [&] {
+        const auto& drawn = Build().instances();
+        return drawn.empty() ? Vector3(NAN) : Vector3(drawn[0].model[3]);
+    };
     const Vector3 rest = handAt();
     EXPECT_NEAR(glm::length(rest - Vector3(0.3f, 0.7f, 0)), 0.0f, 1e-5f);
 
@@ -162,6 +168,23 @@ TEST_F(RenderQueueTest, PosesBendWhatIsDrawnButNotTheTransformsTheGameSees) {
     pose->normalizedTime = 1.0f;  // lying flat, face down towards +z
     EXPECT_LT(handAt().y, 0.35f);
     EXPECT_GT(handAt().z, 0.3f);
+}
+
+TEST_F(RenderQueueTest, MeshesWhollyOutsideTheViewAreLeftOut) {
+    // Looking along +z from the origin: at 10 ahead the view's left edge is at x = -5.77.
+    const struct {
+        Vector3 at;
+        bool shown;
+    } cases[] = {{{0, 0, 10}, true},   {{-6, 0, 10}, true},    {{0, 0, -10}, false},
+                 {{-9, 0, 10}, false}, {{0, 40, 10}, false}, {{0, 0, 1200}, false}};
+    for (const auto& c : cases) Renderer("cube", {red}, c.at);
+    world.GetSystem<engine::RenderSystem>().BuildQueue(*camera, queue, 1.0f);
+    std::vector<Vector3> shown;
+    for (const auto& instance : queue.instances()) shown.emplace_back(instance.model[3]);
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.at), c.shown ? 1 : 0)
+            << c.at.x << ", " << c.at.y << ", " << c.at.z;
+    }
 }
 
 }  // namespace
