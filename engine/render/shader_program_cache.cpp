@@ -24,6 +24,7 @@ struct CacheState {
     // Off for this driver: no binary formats, or the path is not a file that can be used.
     bool off = false;
     bool writeFailed = false;
+    bool reportedRefusal = false;
     PFNGLGETPROGRAMBINARYPROC getProgramBinary = nullptr;
     PFNGLPROGRAMBINARYPROC programBinary = nullptr;
     PFNGLPROGRAMPARAMETERIPROC programParameteri = nullptr;
@@ -131,8 +132,13 @@ GLuint ShaderProgramCache::Restore(const std::string& vertex, const std::string&
     while (gl::GetError() != GL_NO_ERROR) ok = 0;  // a format the driver does not know is an error, not a link failure
     if (ok) return program;
     gl::DeleteProgram(program);
-    Log::Warning(std::string("Shader program cache: the driver refused the kept program of ") + who +
-                 "; it is compiled afresh");
+    // A driver refuses its own binaries when it was updated or runs on another
+    // processor under the same version string: all of them, so it is said once.
+    if (!s->reportedRefusal) {
+        Log::Warning(std::string("Shader program cache: the driver refused the kept program of ") + who +
+                     "; programs it refuses are compiled afresh");
+    }
+    s->reportedRefusal = true;
     return 0;
 }
 

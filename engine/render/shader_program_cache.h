@@ -16,7 +16,7 @@ namespace engine {
 // damaged file or one made by another driver costs one log line, every
 // program is compiled as without a cache and the file is written anew. A
 // kept program the driver refuses (it checks its own binaries) is compiled
-// afresh and replaced. Everything here needs a GL context current.
+// afresh and replaced, said once a run. Everything here needs a GL context current.
 class ShaderProgramCache {
 public:
     // The cache file; empty turns the cache off.

@@ -191,9 +191,10 @@ TEST_F(ShaderProgramCacheTest, FirstStartKeepsTheProgramsAndTheNextOneDrawsWithT
     WriteFile(damaged.Encode());
     StartAgain();
     ExpectRedBoxDrawn();
-    EXPECT_EQ(LogCount(LogKind::Warning,
-                       "Shader program cache: the driver refused the kept program of Renderer; it is compiled afresh"),
-              2);
+    EXPECT_EQ(LogCount(LogKind::Warning, "Shader program cache: the driver refused the kept program of Renderer; "
+                                         "programs it refuses are compiled afresh"),
+              1)
+        << "both refused, said once";
     EXPECT_EQ(FileBytes(), before);
 }
 
