@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include "engine/core/log.h"
@@ -39,6 +40,11 @@ World& World::Current() { return *currentWorld; }
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
 void World::SetExecutionOrder(std::type_index type, int order) { ExecutionOrders()[type] = order; }
+
+std::size_t World::NextSystemKey() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
 
 int World::ExecutionOrderOf(std::type_index type) {
     auto it = ExecutionOrders().find(type);

@@ -117,16 +117,19 @@ public:
     // The system of type T, created on first use. Systems live as long as the world.
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(typeid(T));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        const std::size_t key = SystemKey<T>();
+        if (key < systemByKey_.size() && systemByKey_[key] != 0) return static_cast<T&>(*systems_[systemByKey_[key] - 1]);
         systems_.push_back(std::make_unique<T>(*this));
-        systemIndex_.emplace(typeid(T), systems_.size() - 1);
+        if (key >= systemByKey_.size()) systemByKey_.resize(key + 1, 0);
+        systemByKey_[key] = systems_.size();
         return static_cast<T&>(*systems_.back());
     }
     template <class T>
     T* FindSystem() {
-        auto it = systemIndex_.find(typeid(T));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        const std::size_t key = SystemKey<T>();
+        return key < systemByKey_.size() && systemByKey_[key] != 0
+                   ? static_cast<T*>(systems_[systemByKey_[key] - 1].get())
+                   : nullptr;
     }
     void ForEachSystem(const std::function<void(WorldSystem&)>& fn);
 
@@ -230,7 +233,16 @@ private:
     InvokeScheduler invokes_;
     // Walked by index: a hook may create a system, which appends here.
     std::vector<std::unique_ptr<WorldSystem>> systems_;
-    std::unordered_map<std::type_index, std::size_t> systemIndex_;
+    // By system type's key: one more than its index in systems_, 0 for none.
+    // Systems are looked up often (every tween started, every collider
+    // enabled), so a type's key is a small number rather than a hash.
+    std::vector<std::size_t> systemByKey_;
+    static std::size_t NextSystemKey();
+    template <class T>
+    static std::size_t SystemKey() {
+        static const std::size_t key = NextSystemKey();
+        return key;
+    }
 
     World* previous_ = nullptr;
 };

@@ -48,6 +48,7 @@ struct ColliderEntry {
     // What `local` was made from: the scaled position and the rotation under the group's body.
     Vector3 placedPosition{0.0f};
     Quaternion placedRotation = IdentityRotation();
+    bool placedLastStep = false;  // placed in its group at the step before this one
     // The standalone stand-in's pose changed in this step, so its box in the
     // broadphase is due; so it is after a step that entered the box of its way.
     bool moved = false;
@@ -102,6 +103,8 @@ struct GroupEntry {
     btTransform pose = btTransform::getIdentity();  // the body's, this step
     Vector3 scale{1.0f};                             // the body's, this step
     bool unturned = true;                            // the pose's basis is the identity
+    // How far the pose moved since the last step when it did not turn; huge when it turned.
+    btScalar shift = BT_LARGE_FLOAT;
     bool reshaped = false;                           // a child's pose in the group changed in this step
 };
 

@@ -225,7 +225,11 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
             RemoveStandalone(*entry);
         } else if (Groupable(*entry)) {
             RemoveStandalone(*entry);
-            GroupEntry& group = GroupFor(*entry->attached, entry->layer, entry->trigger);
+            GroupEntry* in = entry->group;
+            GroupEntry& group = in && in->body == entry->attached && in->layer == entry->layer &&
+                                        in->trigger == entry->trigger
+                                    ? *in
+                                    : GroupFor(*entry->attached, entry->layer, entry->trigger);
             if (entry->group != &group || entry->changed) {
                 Leave(*entry);
                 Join(group, *entry);
@@ -379,6 +383,7 @@ void PhysicsScene::Join(GroupEntry& group, ColliderEntry& entry) {
     PlaceUnder(entry, bodyTransform, group.scale, entry.placedPosition, entry.placedRotation);
     entry.local = PoseAt(entry.placedPosition, entry.placedRotation, entry.offset);
     group.compound.addChildShape(entry.local, entry.shape.get());
+    entry.placedLastStep = false;
     entry.group = &group;
     entry.groupIndex = static_cast<int>(group.children.size());
     group.children.push_back(&entry);
@@ -413,7 +418,10 @@ void PhysicsScene::Leave(ColliderEntry& entry) {
 
 void PhysicsScene::BeginPlacing(GroupEntry& group) {
     const Transform& bodyTransform = *group.body->object->transform();
+    const btTransform last = group.pose;
     group.pose = PoseOf(bodyTransform);
+    group.shift = group.pose.getBasis() == last.getBasis() ? (group.pose.getOrigin() - last.getOrigin()).length()
+                                                           : BT_LARGE_FLOAT;
     group.scale = bodyTransform.lossyScale();
     group.unturned = group.pose.getBasis() == btMatrix3x3::getIdentity();
     if (!(group.pose == group.object->getWorldTransform())) group.object->setWorldTransform(group.pose);
@@ -425,7 +433,13 @@ void PhysicsScene::Place(GroupEntry& group, ColliderEntry& child) {
     Vector3 position;
     Quaternion rotation;
     PlaceUnder(child, *group.body->object->transform(), group.scale, position, rotation);
+    // A child that kept its place in a group that only shifted moved by the
+    // shift; well under half its shortest side, it needs no sweep (see
+    // swept_path.h), and the exact test is spared.
+    bool slow = child.placedLastStep && group.shift < child.halfExtents[child.halfExtents.minAxis()] * 0.5f;
+    child.placedLastStep = true;
     if (position != child.placedPosition || rotation != child.placedRotation) {
+        slow = false;
         child.placedPosition = position;
         child.placedRotation = rotation;
         child.local = PoseAt(position, rotation, child.offset);
@@ -435,7 +449,7 @@ void PhysicsScene::Place(GroupEntry& group, ColliderEntry& child) {
     // As Bullet places the child; a body that is not turned only shifts it.
     child.world = group.unturned ? btTransform(child.local.getBasis(), child.local.getOrigin() + group.pose.getOrigin())
                                  : group.pose * child.local;
-    if (MovesBeyondItsLength(child)) group.fast.push_back(&child);
+    if (!slow && MovesBeyondItsLength(child)) group.fast.push_back(&child);
 }
 
 void PhysicsScene::FinishPlacing(GroupEntry& group) {
