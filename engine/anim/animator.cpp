@@ -223,20 +223,41 @@ void Animator::Advance(float dt) {
 }
 
 void AnimationSystem::Add(Animator& animator) {
+    if (advancing_) {
+        deferred_.push_back({Ref<Animator>(&animator), true});
+        return;
+    }
     Remove(animator);
     animators_.push_back(Ref<Animator>(&animator));
 }
 
 void AnimationSystem::Remove(Animator& animator) {
+    if (advancing_) {
+        deferred_.push_back({Ref<Animator>(&animator), false});
+        return;
+    }
     std::erase_if(animators_, [&](const Ref<Animator>& a) { return !a || a.get() == &animator; });
 }
 
 void AnimationSystem::AfterInvokes() {
-    // Animators enabled during this pass start next frame.
-    const std::vector<Ref<Animator>> current = animators_;
-    for (const Ref<Animator>& ref : current) {
+    // The list holds still while animators advance: those enabled or disabled
+    // meanwhile join or leave it afterwards, in turn, so this pass goes over
+    // the animators enabled when it began.
+    advancing_ = true;
+    for (const Ref<Animator>& ref : animators_) {
         Animator* a = ref.get();
         if (a && a->isActiveAndEnabled()) a->Advance(Time::deltaTime);
+    }
+    advancing_ = false;
+    std::vector<Deferred> changes;
+    changes.swap(deferred_);
+    for (const Deferred& change : changes) {
+        Animator* a = change.animator.get();
+        if (a && change.add) {
+            Add(*a);
+        } else if (a) {
+            Remove(*a);
+        }
     }
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
 }

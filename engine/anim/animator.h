@@ -85,7 +85,13 @@ public:
     void Remove(Animator& animator);
 
 private:
+    struct Deferred {
+        Ref<Animator> animator;
+        bool add;
+    };
     std::vector<Ref<Animator>> animators_;
+    bool advancing_ = false;
+    std::vector<Deferred> deferred_;  // adds and removals asked for while advancing, in order
 };
 
 }  // namespace engine

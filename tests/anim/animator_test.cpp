@@ -199,3 +199,38 @@ TEST_F(AnimatorTest, DestroyingTheObjectInsideAnEventIsSafe) {
     RunFor(0.5f);
     EXPECT_FALSE(ref);
 }
+
+TEST_F(AnimatorTest, AnimatorsSwitchedOnOrOffByAnEventChangeFromTheNextPassOn) {
+    auto add = [&](const std::string& name) {
+        auto* a = world.CreateGameObject(name)->AddComponent<Animator>();
+        a->UseController(AnimatorController::Parse(kFigure, "figure.json"));
+        a->SetInteger("Character", 1);
+        return a;
+    };
+    Animator* later = add("Later");
+    Animator* added = nullptr;
+    // Hero's run clip calls Step a quarter of a second in.
+    Animator::SetClipEventHandler([&](GameObject& o, const std::string&) {
+        if (o.name == "Hero" && !added) {
+            later->SetEnabled(false);
+            added = add("Added");
+        }
+        return 1;
+    });
+    for (Animator* a : {animator, later}) a->SetInteger("Character", 1);
+    float before = 0.0f;
+    for (int frame = 0; frame < 30 && !added; ++frame) {
+        before = later->normalizedTime();
+        Step();
+    }
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(later->normalizedTime(), before) << "switched off before its turn in the pass";
+    EXPECT_EQ(added->normalizedTime(), 0.0f) << "switched on during the pass: it starts with the next one";
+    Step(3);
+    EXPECT_EQ(later->normalizedTime(), before);
+    EXPECT_GT(added->normalizedTime(), 0.0f);
+    const float stopped = before;
+    later->SetEnabled(true);
+    Step();
+    EXPECT_GT(later->normalizedTime(), stopped);
+}
