@@ -57,6 +57,7 @@ struct ColliderEntry {
     btTransform world = btTransform::getIdentity();
     btTransform previous = btTransform::getIdentity();
     bool hasPrevious = false;
+    bool stepped = false;  // placed by a step already: `world` is that step's pose
 };
 
 // One registered rigid body. Only a dynamic body has a Bullet body; a

@@ -251,6 +251,7 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
     }
     for (auto& entry : colliders_) {
         if (entry->owner || entry->group) continue;
+        BeginStep(*entry);
         if (!entry->standalone || entry->changed) BuildStandalone(*entry);
         Place(*entry);
     }
@@ -263,16 +264,12 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
     }
     for (auto& entry : colliders_) {
         if (entry->builtIn) {
+            BeginStep(*entry);
             entry->world = entry->builtIn->body->getWorldTransform() *
                            btTransform(btQuaternion::getIdentity(), entry->offset);
         }
     }
-    std::vector<PairEvent> events = tracker_.Collect(*this);
-    for (auto& entry : colliders_) {
-        entry->previous = entry->world;
-        entry->hasPrevious = true;
-    }
-    return events;
+    return tracker_.Collect(*this);
 }
 
 void PhysicsScene::Refresh(BodyEntry& body) {
@@ -429,7 +426,16 @@ void PhysicsScene::BeginPlacing(GroupEntry& group) {
     group.reshaped = false;
 }
 
+void PhysicsScene::BeginStep(ColliderEntry& entry) {
+    if (entry.stepped) {
+        entry.previous = entry.world;
+        entry.hasPrevious = true;
+    }
+    entry.stepped = true;
+}
+
 void PhysicsScene::Place(GroupEntry& group, ColliderEntry& child) {
+    BeginStep(child);
     Vector3 position;
     Quaternion rotation;
     PlaceUnder(child, *group.body->object->transform(), group.scale, position, rotation);

@@ -62,6 +62,8 @@ private:
     void BuildStandalone(ColliderEntry& entry);
     void RemoveStandalone(ColliderEntry& entry);
     void Place(ColliderEntry& entry);
+    // The last step's pose becomes the previous one, just before a step places the collider.
+    static void BeginStep(ColliderEntry& entry);
     // A collider on a descendant of a kinematic body, simulated in that body's group.
     static bool Groupable(const ColliderEntry& entry);
     GroupEntry& GroupFor(BodyEntry& body, int layer, bool trigger);

@@ -17,7 +17,11 @@ constexpr float kTurnSeconds = 0.1f;
 }  // namespace
 
 void CrowdTurn::Turn(Movement& crowd, float angle) {
-    std::erase_if(running_, [](const auto& entry) { return !entry.second.model; });
+    // The turn of a model that is gone reads as over (its tween went with
+    // it), so it does no harm until swept out, once they pile up.
+    if (running_.size() > 2 * crowd.listAddPlayer.size() + 64) {
+        std::erase_if(running_, [](const auto& entry) { return !entry.second.model; });
+    }
     for (const auto& entry : crowd.listAddPlayer) {
         engine::GameObject* figure = entry.get();
         if (!figure || figure->transform()->childCount() == 0) continue;
