@@ -13,7 +13,8 @@ void PathAabbWorld::updateAabbs() {
         btVector3 max;
         if (object->getUserIndex() == kColliderObject) {
             auto& entry = *static_cast<ColliderEntry*>(object->getUserPointer());
-            const bool path = entry.shape && MovesBeyondItsLength(entry);
+            // One that kept its pose did not move at all.
+            const bool path = entry.moved && entry.shape && MovesBeyondItsLength(entry);
             if (path) {
                 PathAabb(entry, min, max);
                 m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), min - threshold, max + threshold,

@@ -252,8 +252,11 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
     for (auto& entry : colliders_) {
         if (entry->owner || entry->group) continue;
         BeginStep(*entry);
-        if (!entry->standalone || entry->changed) BuildStandalone(*entry);
+        const bool rebuilt = !entry->standalone || entry->changed;
+        if (rebuilt) BuildStandalone(*entry);
         Place(*entry);
+        // A new stand-in starts at this step's pose, yet its way there from the last step may be long.
+        entry->moved = entry->moved || rebuilt;
     }
 
     // No substeps and no interpolation: one step of exactly dt.
@@ -334,7 +337,6 @@ void PhysicsScene::BuildStandalone(ColliderEntry& entry) {
     object.setInterpolationWorldTransform(entry.world);
     AddToWorld(object);
     entry.changed = false;
-    entry.moved = false;
 }
 
 void PhysicsScene::RemoveStandalone(ColliderEntry& entry) {
