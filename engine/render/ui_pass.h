@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gpu_texture_cache.h"
 
@@ -28,6 +29,12 @@ struct UiPassCommand {
 // depth. Vertices are records of eight floats: x, y in pixels from the
 // bottom-left corner, u, v with v = 0 at a texture's top row, and straight
 // RGBA. Everything here needs the frame's GL context current.
+//
+// An interface that stays as it was (the same triangles, textures and clips
+// two frames running) is drawn once more into a picture of its own, with its
+// colours premultiplied by coverage, and from then on that picture alone is
+// laid over each frame: one full-screen draw instead of every panel, label
+// and icon blended one over another. A change draws it directly again.
 class UiPass {
 public:
     // For the current context; null (and logged) when its shaders do not build.
@@ -47,6 +54,27 @@ public:
 private:
     UiPass() = default;
     bool Init();
+    // Whether this frame's interface is the last one's, remembering it for the next.
+    bool SameAsLast(std::span<const float> vertices, std::span<const std::uint32_t> indices,
+                    std::span<const UiPassCommand> commands, int width, int height);
+    // The picture the interface is kept in, at the frame's size; false when the GL refuses one.
+    bool MakeLayer(int width, int height);
+    void ReleaseLayer();
+    void Upload(std::span<const float> vertices, std::span<const std::uint32_t> indices);
+    void RunCommands(std::span<const UiPassCommand> commands);
+    void DrawLayer(int width, int height);
+
+    struct CommandKey {
+        std::uint64_t texture = 0;  // id, 0 for plain colour
+        std::uint64_t version = 0;
+        UiPassCommand command;
+        friend bool operator==(const CommandKey& a, const CommandKey& b) {
+            return a.texture == b.texture && a.version == b.version && a.command.clipX == b.command.clipX &&
+                   a.command.clipY == b.command.clipY && a.command.clipWidth == b.command.clipWidth &&
+                   a.command.clipHeight == b.command.clipHeight && a.command.firstIndex == b.command.firstIndex &&
+                   a.command.indexCount == b.command.indexCount;
+        }
+    };
 
     void* context_ = nullptr;
     unsigned program_ = 0;
@@ -58,6 +86,20 @@ private:
     std::size_t indexCapacity_ = 0;
     unsigned white_ = 0;
     int frame_ = 0;
+
+    std::vector<float> lastVertices_;
+    std::vector<std::uint32_t> lastIndices_;
+    std::vector<CommandKey> lastCommands_;
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+    unsigned layerFramebuffer_ = 0;
+    unsigned layerTexture_ = 0;
+    unsigned layerVao_ = 0;
+    unsigned layerVertices_ = 0;
+    int layerWidth_ = 0;
+    int layerHeight_ = 0;
+    bool layerHolds_ = false;  // the layer holds the last interface drawn
+    bool layerRefused_ = false;
     GpuTextureCache textures_{GL_CLAMP_TO_EDGE};
 };
 

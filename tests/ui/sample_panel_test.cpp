@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -85,6 +87,38 @@ TEST_F(UiTest, TheSamplePanelIsDrawnOverTheFrame) {
         }
     }
     EXPECT_GT(whiteish, 300);
+}
+
+// The largest difference of one channel between two frames, and how many pixels differ at all.
+std::pair<int, int> Difference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int largest = 0, pixels = 0;
+    for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        int d = 0;
+        for (std::size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(a[i + c] - b[i + c]));
+        largest = std::max(largest, d);
+        pixels += d > 0;
+    }
+    return {largest, pixels};
+}
+
+// An interface that stays is laid over the frame from a kept picture; it must
+// look as it did drawn piece by piece, and a change must show in its frame.
+TEST_F(UiTest, AKeptInterfaceLooksAsDrawnAndAChangeShowsAtOnce) {
+    auto& render = world.GetSystem<RenderSystem>();
+    if (!render.CreateOffscreen(540, 960)) GTEST_SKIP() << "no GL here";
+    const SamplePanel panel = BuildSamplePanel(world);
+    Step();
+    const std::vector<std::uint8_t> drawn = render.ReadPixels();
+    Step(2);
+    const auto [keptLargest, keptPixels] = Difference(drawn, render.ReadPixels());
+    EXPECT_LE(keptLargest, 2) << keptPixels << " pixels differ";
+
+    panel.slider->value = 0.1f;
+    Step();
+    const std::vector<std::uint8_t> moved = render.ReadPixels();
+    EXPECT_GT(Difference(drawn, moved).second, 1000) << "the slider's handle moved";
+    Step(2);
+    EXPECT_LE(Difference(moved, render.ReadPixels()).first, 2);
 }
 
 }  // namespace
