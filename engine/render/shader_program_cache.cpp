@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A few programs of tens of kilobytes each: a file far beyond that is not
+// one this game wrote, and is not read into memory.
+constexpr std::uintmax_t kLargestFile = 32u << 20;
+
 struct CacheState {
     std::string path;
     // The driver the file below was read for; empty before the first use.
@@ -52,6 +56,12 @@ void ReadFile(CacheState& s) {
         return;
     }
     if (!fs::exists(s.path, ec)) return;
+    const std::uintmax_t size = fs::file_size(s.path, ec);
+    if (ec || size > kLargestFile) {
+        Log::Warning("Shader program cache " + s.path + (ec ? " cannot be read" : " is larger than any this game writes") +
+                     "; shaders are compiled afresh");
+        return;
+    }
     std::ifstream in(s.path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ShaderProgramFile read;

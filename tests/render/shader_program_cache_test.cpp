@@ -215,6 +215,7 @@ TEST_F(ShaderProgramCacheTest, ABadFileCostsOneLineAndAFreshCompile) {
         {"another driver's", foreign.Encode(), LogKind::Info,
          " was made by another GL driver (Another vendor | another GPU | 3.2); shaders are compiled afresh"},
         {"a folder", {}, LogKind::Error, " is a folder, not a file; shaders are compiled at every start"},
+        {"huge", {0}, LogKind::Warning, " is larger than any this game writes; shaders are compiled afresh"},
     };
     for (const Case& c : cases) {
         fs::remove_all(file_);
@@ -222,6 +223,7 @@ TEST_F(ShaderProgramCacheTest, ABadFileCostsOneLineAndAFreshCompile) {
             fs::create_directories(file_);
         } else {
             WriteFile(c.bytes);
+            if (c.what == "huge") fs::resize_file(file_, 1ull << 32);  // sparse: nothing is written
         }
         const int warningsBefore = Warnings();
         StartAgain();
