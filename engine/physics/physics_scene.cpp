@@ -125,6 +125,7 @@ void PhysicsScene::Add(Rigidbody& rigidbody) {
     body->rigidbody = &rigidbody;
     body->object = &object;
     bodyByObject_.insert(slot, {&object, body.get()});
+    RefilterBodies();
     bodies_.push_back(std::move(body));
 }
 
@@ -141,6 +142,7 @@ void PhysicsScene::Remove(const Rigidbody& rigidbody) {
         if (entry->owner == body) entry->owner = nullptr;
     }
     bodyByObject_.erase(it);
+    RefilterBodies();
     std::erase_if(bodies_, [body](const auto& b) { return b.get() == body; });
 }
 
@@ -155,10 +157,21 @@ BodyEntry* PhysicsScene::BodyOn(const GameObject& object) const {
     return it == bodyByObject_.end() || it->first != &object ? nullptr : it->second;
 }
 
+std::uint64_t PhysicsScene::FilterBit(const GameObject& object) {
+    const auto address = reinterpret_cast<std::uintptr_t>(&object);
+    return std::uint64_t{1} << ((address >> 4 ^ address >> 10) & 63);
+}
+
+void PhysicsScene::RefilterBodies() {
+    bodyFilter_ = 0;
+    for (const auto& [object, body] : bodyByObject_) bodyFilter_ |= FilterBit(*object);
+}
+
 BodyEntry* PhysicsScene::AttachedBodyOf(const GameObject& object) const {
-    if (bodyByObject_.empty()) return nullptr;
-    for (const Transform* t = object.transform(); t; t = t->parent()) {
-        if (BodyEntry* body = BodyOn(*t->gameObject())) return body;
+    for (const Transform* t = object.transform(); t && bodyFilter_ != 0; t = t->parent()) {
+        const GameObject& up = *t->gameObject();
+        if ((bodyFilter_ & FilterBit(up)) == 0) continue;
+        if (BodyEntry* body = BodyOn(up)) return body;
     }
     return nullptr;
 }
@@ -298,7 +311,9 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
     const btVector3 halfExtents = ToBullet(half);
     const btVector3 offset = ToBullet(collider.center * scale);
     const int layer = ValidLayer(*entry.object);
-    BodyEntry* own = BodyOn(*entry.object);
+    // The nearest body up the hierarchy; on the collider's own object, it is the object's own.
+    BodyEntry* attached = AttachedBodyOf(*entry.object);
+    BodyEntry* own = attached && attached->object == entry.object ? attached : nullptr;
     BodyEntry* owner = own && own->dynamic && !collider.isTrigger ? own : nullptr;
 
     if (halfExtents != entry.halfExtents || offset != entry.offset || collider.isTrigger != entry.trigger ||
@@ -310,7 +325,7 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
     entry.trigger = collider.isTrigger;
     entry.layer = layer;
     entry.owner = owner;
-    entry.attached = AttachedBodyOf(*entry.object);
+    entry.attached = attached;
     if (owner) owner->children.push_back(&entry);
 }
 

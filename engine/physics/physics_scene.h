@@ -56,6 +56,10 @@ private:
     // Where the object's body is or would go in bodyByObject_.
     std::vector<std::pair<const GameObject*, BodyEntry*>>::const_iterator BodySlot(const GameObject& object) const;
     BodyEntry* BodyOn(const GameObject& object) const;
+    // One bit of a 64-bit filter per object, so most objects are known to have
+    // no body without a look into bodyByObject_.
+    static std::uint64_t FilterBit(const GameObject& object);
+    void RefilterBodies();
     BodyEntry* AttachedBodyOf(const GameObject& object) const;
     void Build(BodyEntry& body);
     void TearDown(BodyEntry& body);
@@ -96,6 +100,7 @@ private:
     // Sorted by object. Bodies are few, and every collider's ancestors are
     // looked up at every step: a short sorted array beats hashing there.
     std::vector<std::pair<const GameObject*, BodyEntry*>> bodyByObject_;
+    std::uint64_t bodyFilter_ = 0;  // the bits of the objects in bodyByObject_
     std::vector<std::unique_ptr<GroupEntry>> groups_;
     std::uint64_t nextSerial_ = 1;
     LayerMatrix layers_;
