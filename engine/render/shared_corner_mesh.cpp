@@ -40,6 +40,8 @@ SharedCornerMesh SharedCornerMesh::From(const Mesh& mesh, bool keepUv) {
     const std::vector<MeshVertex>& in = mesh.vertices();
     const std::vector<std::uint32_t>& indices = mesh.indices();
     SharedCornerMesh out;
+    // A mesh with triangles but no vertices (their indices all fell back to 0) has nothing to share.
+    if (in.empty()) return {{}, indices};
     out.indices.reserve(indices.size());
     // A vertex is fixed once a triangle is lit by it; until then its normal is free.
     std::vector<bool> fixed;

@@ -61,6 +61,14 @@ INSTANTIATE_TEST_SUITE_P(BuiltInShapes, SharedCorners,
                              return std::string(test.param.mesh) + (test.param.keepUv ? "Textured" : "Untextured");
                          });
 
+TEST(SharedCorners, TrianglesWithoutVerticesAreLeftAsTheyAre) {
+    Mesh broken("broken");
+    broken.SetGeometry({}, {0, 1, 2});
+    const SharedCornerMesh shared = SharedCornerMesh::From(broken, false);
+    EXPECT_TRUE(shared.vertices.empty());
+    EXPECT_EQ(shared.indices, broken.indices());
+}
+
 TEST(SharedCorners, FiguresShadeFarFewerVertices) {
     EXPECT_EQ(SharedCornerMesh::From(*engine::Meshes::Get("cube"), false).vertices.size(), 8u);
     const Mesh& sphere = *engine::Meshes::Get("sphere");
