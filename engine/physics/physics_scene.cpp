@@ -335,22 +335,27 @@ void PhysicsScene::AddToWorld(btRigidBody& body) {
     body.forceActivationState(DISABLE_DEACTIVATION);
 }
 
+std::unique_ptr<btRigidBody> PhysicsScene::AddKinematic(btCollisionShape& shape, bool trigger, void* owner,
+                                                       SimKind kind, const btTransform& pose) {
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &shape);
+    auto object = std::make_unique<btRigidBody>(info);
+    int flags = object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    object->setUserPointer(owner);
+    object->setUserIndex(kind);
+    // Both poses, so the first step sees no motion (Bullet derives kinematic velocity from them).
+    object->setWorldTransform(pose);
+    object->setInterpolationWorldTransform(pose);
+    AddToWorld(*object);
+    return object;
+}
+
 void PhysicsScene::BuildStandalone(ColliderEntry& entry) {
     RemoveStandalone(entry);
     entry.shape = std::make_unique<btBoxShape>(entry.halfExtents);
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.shape.get());
-    entry.standalone = std::make_unique<btRigidBody>(info);
-    btRigidBody& object = *entry.standalone;
-    int flags = object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object.setCollisionFlags(flags);
-    object.setUserPointer(&entry);
-    object.setUserIndex(kColliderObject);
     entry.world = PoseOf(*entry.object->transform()) * btTransform(btQuaternion::getIdentity(), entry.offset);
-    // Both poses, so the first step sees no motion (Bullet derives kinematic velocity from them).
-    object.setWorldTransform(entry.world);
-    object.setInterpolationWorldTransform(entry.world);
-    AddToWorld(object);
+    entry.standalone = AddKinematic(*entry.shape, entry.trigger, &entry, kColliderObject, entry.world);
     entry.changed = false;
 }
 
@@ -403,17 +408,7 @@ void PhysicsScene::Join(GroupEntry& group, ColliderEntry& entry) {
     group.children.push_back(&entry);
     if (group.object) return;
     // Made with its first child, so its first box in the broadphase is a real one.
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &group.compound);
-    group.object = std::make_unique<btRigidBody>(info);
-    btRigidBody& object = *group.object;
-    int flags = object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (group.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object.setCollisionFlags(flags);
-    object.setUserPointer(&group);
-    object.setUserIndex(kGroupObject);
-    object.setWorldTransform(group.pose);
-    object.setInterpolationWorldTransform(group.pose);
-    AddToWorld(object);
+    group.object = AddKinematic(group.compound, group.trigger, &group, kGroupObject, group.pose);
 }
 
 void PhysicsScene::Leave(ColliderEntry& entry) {

@@ -63,6 +63,10 @@ private:
     BodyEntry* AttachedBodyOf(const GameObject& object) const;
     void Build(BodyEntry& body);
     void TearDown(BodyEntry& body);
+    // A kinematic Bullet object of `shape` at `pose`, in the world: the scene
+    // moves it, and a trigger's gives no contact response.
+    std::unique_ptr<btRigidBody> AddKinematic(btCollisionShape& shape, bool trigger, void* owner, SimKind kind,
+                                              const btTransform& pose);
     void BuildStandalone(ColliderEntry& entry);
     void RemoveStandalone(ColliderEntry& entry);
     void Place(ColliderEntry& entry);
