@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,49 @@ TEST_F(LevelToolTest, LayingAMapOutAndRecordingItGivesTheSameObjects) {
             EXPECT_NEAR(after[i]["position"][axis].get<float>(), before[i]["position"][axis].get<float>(), 1e-3f);
         }
     }
+}
+
+// What `level_tool check ARGS` prints to standard output and standard error, and its exit code.
+struct CheckOutput {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CheckOutput RunCheck(std::vector<std::string> args) {
+    args.insert(args.begin(), "check");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = level_tool::Run(args);
+    std::string err = testing::internal::GetCapturedStderr();
+    return {status, testing::internal::GetCapturedStdout(), std::move(err)};
+}
+
+TEST_F(LevelToolTest, MapsCheckedSideBySideGiveTheSameTableInMapOrder) {
+    const CheckOutput alone = RunCheck({"--no-drive", "--jobs", "1"});
+    const CheckOutput together = RunCheck({"--no-drive", "--jobs", "5"});
+    EXPECT_EQ(alone.status, 0);
+    EXPECT_EQ(together.status, 0);
+    EXPECT_EQ(together.out, alone.out);
+    std::vector<std::string> names;
+    std::istringstream lines(together.out);
+    for (std::string line; std::getline(lines, line);) names.push_back(line.substr(0, line.find(' ')));
+    std::vector<std::string> expected{"map"};
+    for (int i = 1; i <= 30; ++i) expected.push_back((i < 10 ? "Map0" : "Map") + std::to_string(i));
+    for (int i = 1; i <= 6; ++i) expected.push_back("Bonus" + std::to_string(i));
+    expected.push_back("36");
+    EXPECT_EQ(names, expected);
+    EXPECT_NE(together.out.find("36 of 36 maps passed"), std::string::npos);
+}
+
+TEST_F(LevelToolTest, TheGamesInfoLinesStayOutOfACheckUnlessVerbose) {
+    const CheckOutput quiet = RunCheck({"--maps", "Map01", "--no-fight"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_NE(quiet.out.find("Map01    yes"), std::string::npos) << quiet.out;
+    EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err.substr(0, 400);
+    const CheckOutput verbose = RunCheck({"--maps", "Map01", "--no-fight", "--verbose"});
+    EXPECT_NE(verbose.err.find("[info] Loaded scene 1 \"level\""), std::string::npos);
+    EXPECT_EQ(verbose.out, quiet.out);
 }
 
 TEST_F(LevelToolTest, BadArgumentsPrintTheUsage) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each on its seeds, sharing one
-# time budget between them.
+# time budget between them (SECONDS / targets each), as many targets at once
+# as there are processors (VARNOK_FUZZ_JOBS to choose).
 #   tests/fuzz/run.sh [SECONDS] [TARGET...]   (default 120 s over every target)
 # Exits non-zero when a target finds a crash, a sanitizer report or a broken
 # promise (a rejected file must log exactly one error line, and so on).
@@ -30,38 +31,59 @@ if [ "$#" -gt 0 ]; then
   targets=("${chosen[@]}")
 fi
 
-cmake -S "$root/tests/fuzz/project" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+cmake -S "$root/tests/fuzz/project" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 names=()
 for t in "${targets[@]}"; do names+=("${t%%:*}"); done
 cmake --build "$build" -j "$(nproc)" --target "${names[@]}" >/dev/null
 
 each=$(( seconds / ${#targets[@]} ))
 [ "$each" -ge 1 ] || each=1
-summary=()
-for t in "${targets[@]}"; do
-  name="${t%%:*}"
-  rest="${t#*:}"
-  seeds="${rest%:*}"
-  max_len="${rest##*:}"
+# Each target fuzzes for its share on a processor of its own, as many at once
+# as there are processors; the budget is fuzzing time per target, not wall time.
+parallel="${VARNOK_FUZZ_JOBS:-$(nproc)}"
+
+# fuzz_one TARGET-ENTRY: runs one target; its output goes to its log.
+fuzz_one() {
+  local name="${1%%:*}"
+  local rest="${1#*:}"
+  local seeds="${rest%:*}"
+  local max_len="${rest##*:}"
   # New inputs go to a scratch corpus; the seeds in the tree stay as they are.
-  corpus="$build/corpus/$name"
-  findings="$build/findings/$name"
+  local corpus="$build/corpus/$name"
+  local findings="$build/findings/$name"
   mkdir -p "$corpus" "$findings"
-  seed_dirs=()
+  local seed_dirs=()
   for s in $seeds; do seed_dirs+=("$root/$s"); done
-  dict=()
+  local dict=()
   [ -f "$root/tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
-  echo "== $name: ${each}s"
   (cd "$findings" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/$name" -max_total_time="$each" -max_len="$max_len" -timeout=10 -print_final_stats=1 "${dict[@]}" \
-    "$corpus" "${seed_dirs[@]}" 2>&1 | tee "$build/$name.log" | grep -E "^(==|#[0-9]+ +DONE|stat::number_of_executed_units|SUMMARY|ERROR)" || true)
-  status=${PIPESTATUS[0]}
+    "$corpus" "${seed_dirs[@]}" > "$build/$name.log" 2>&1) || true
+}
+
+pids=()
+for i in "${!targets[@]}"; do
+  if [ "$i" -ge "$parallel" ]; then wait "${pids[$((i - parallel))]}"; fi
+  fuzz_one "${targets[$i]}" &
+  pids+=($!)
+done
+wait
+
+summary=()
+failed=0
+for t in "${targets[@]}"; do
+  name="${t%%:*}"
+  echo "== $name: ${each}s"
+  grep -E "^(==|#[0-9]+ +DONE|stat::number_of_executed_units|SUMMARY|ERROR)" "$build/$name.log" || true
   runs=$(grep -Eo "stat::number_of_executed_units: [0-9]+" "$build/$name.log" | grep -Eo "[0-9]+$" || echo "?")
   if grep -qE "^(==[0-9]+==ERROR|SUMMARY: )|deadly signal|Test unit written" "$build/$name.log"; then
-    echo "$name FAILED: see $build/$name.log and $findings"
-    exit 1
+    echo "$name FAILED: see $build/$name.log and $build/findings/$name"
+    failed=1
   fi
   summary+=("$name: $runs runs in ${each}s")
 done
+[ "$failed" = 0 ] || exit 1
 echo "== fuzz runs"
 printf '%s\n' "${summary[@]}"

@@ -9,12 +9,14 @@
 #include <sstream>
 
 #include "app/scenes/scenes.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/json_file.h"
 #include "engine/serialize/object_dumper.h"
 #include "game/content/load_map.h"
 #include "tools/level_tool/autopilot.h"
+#include "tools/level_tool/child_processes.h"
 #include "tools/level_tool/map_checker.h"
 
 namespace level_tool {
@@ -24,7 +26,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: level_tool record SCENE.json MAP.json --id N --heal H --enemies E [--bonus] [--data DIR]\n"
     "       level_tool layout MAP_NAME SCENE.json [--data DIR]\n"
-    "       level_tool check [--maps Map01,Bonus2,...] [--seed N] [--attempts N] [--no-drive]\n"
+    "       level_tool check [--maps Map01,Bonus2,...] [--seed N] [--attempts N] [--jobs N] [--no-drive]\n"
     "                        [--damage earned|N,...] [--no-fight] [--verbose] [--data DIR]\n";
 
 constexpr int kEarned = 0;
@@ -52,6 +54,8 @@ struct Options {
     std::vector<std::string> maps;
     int seed = 1;
     int attempts = 60;
+    // Maps played at once, each in a process of its own; 0: one per usable processor.
+    int jobs = 0;
     bool drive = true;
     bool verbose = false;
     // Damage upgrade levels to fight each castle at; kEarned stands for the level earned by then.
@@ -78,6 +82,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
                 o.seed = std::stoi(args[++i]);
             } else if (a == "--attempts" && hasValue) {
                 o.attempts = std::max(1, std::stoi(args[++i]));
+            } else if (a == "--jobs" && hasValue) {
+                o.jobs = std::max(1, std::stoi(args[++i]));
             } else if (a == "--verbose") {
                 o.verbose = true;
             } else if (a == "--no-fight") {
@@ -167,6 +173,68 @@ std::string MapName(bool bonus, int index) {
     return name;
 }
 
+// Writes the game's warnings and errors to standard error as the console does.
+class ProblemsToStderr : public engine::LogSink {
+public:
+    void Write(engine::LogKind kind, std::string_view line) override {
+        if (kind == engine::LogKind::Info) return;
+        std::fprintf(stderr, "[%s] %.*s\n", engine::LogKindName(kind), static_cast<int>(line.size()), line.data());
+    }
+};
+
+constexpr const char* kRowFormat = "%-8s %-9s %5s %8s %8s %8s  %-32s %s\n";
+
+// Checks and plays one shipped map and prints its row; returns whether it passed.
+bool CheckOne(engine::World& world, const LoadMap& loader, Autopilot& pilot, const Options& o, bool bonus, int i) {
+    const auto& list = bonus ? loader.listDataMapBonus : loader.listDataMap;
+    const std::string name = MapName(bonus, i);
+    if (!list[static_cast<std::size_t>(i)]) {
+        std::printf(kRowFormat, name.c_str(), "-", "-", "-", "-", "-", "-", "the map does not load");
+        return false;
+    }
+    const MapProblems problems = CheckMap(world, loader, *list[static_cast<std::size_t>(i)]);
+    const int earned = EarnedDamage(i + 1);
+    std::vector<int> damage = o.damage;
+    for (int& d : damage) d = d == kEarned ? earned : d;
+    for (std::size_t k = damage.size(); k-- > 1;) {
+        if (std::find(damage.begin(), damage.begin() + static_cast<std::ptrdiff_t>(k), damage[k]) !=
+            damage.begin() + static_cast<std::ptrdiff_t>(k)) {
+            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
+    RunResult run;
+    if (o.drive && problems.ok()) run = pilot.Drive({bonus, i}, bonus ? std::vector<int>{} : damage);
+    std::string notes;
+    for (const std::string& line : problems.lines) notes += (notes.empty() ? "" : "; ") + line;
+    if (o.drive && problems.ok() && !run.finished) notes = "the autopilot did not reach the finish";
+    // A fight lost at the damage level earned by then fails the map; other levels are measured only.
+    std::string castle;
+    for (const FightResult& fight : run.fights) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%sd%d: %s %d/%d %.0f", castle.empty() ? "" : "; ", fight.damage,
+                      fight.won ? "won" : "LOST", fight.bossLeft, fight.bossHealth,
+                      static_cast<double>(fight.seconds));
+        castle += line;
+        if (!fight.won && fight.damage == earned &&
+            std::find(o.damage.begin(), o.damage.end(), kEarned) != o.damage.end()) {
+            notes += (notes.empty() ? "" : "; ") + std::string("the castle is lost at damage level ") +
+                     std::to_string(earned);
+        }
+    }
+    if (run.finished && !bonus && !damage.empty() && run.fights.size() != damage.size()) {
+        notes += (notes.empty() ? "" : "; ") + std::string("the castle fight did not begin");
+    }
+    if (o.drive && problems.ok()) {
+        std::printf("%-8s %-9s %5d %8.1f %8.1f %8d  %-32s %s\n", name.c_str(), run.finished ? "yes" : "NO",
+                    run.crowd, static_cast<double>(run.length), static_cast<double>(run.seconds), run.attempts,
+                    castle.empty() ? "-" : castle.c_str(), notes.c_str());
+    } else {
+        std::printf(kRowFormat, name.c_str(), "-", "-", "-", "-", "-", "-", notes.empty() ? "ok" : notes.c_str());
+    }
+    std::fflush(stdout);
+    return notes.empty();
+}
+
 int Check(engine::World& world, const Options& o) {
     engine::GameObject* loaderTemplate = world.LoadTemplate("MapLoader");
     const LoadMap* loader = loaderTemplate ? loaderTemplate->GetComponent<LoadMap>() : nullptr;
@@ -174,74 +242,61 @@ int Check(engine::World& world, const Options& o) {
         std::cerr << "level_tool: can't load the MapLoader template\n";
         return 1;
     }
-    Autopilot pilot(o.dataDir, static_cast<std::uint32_t>(o.seed), o.attempts);
-    pilot.SetVerbose(o.verbose);
-    int failures = 0;
-    int checked = 0;
-    std::printf("%-8s %-9s %5s %8s %8s %8s  %-32s %s\n", "map", "finished", "crowd", "length", "seconds", "attempts",
-                "castle (damage: won, boss left/health, s)", "problems");
+    struct Chosen {
+        bool bonus;
+        int index;
+    };
+    std::vector<Chosen> chosen;
     for (const bool bonus : {false, true}) {
         const auto& list = bonus ? loader->listDataMapBonus : loader->listDataMap;
         for (int i = 0; i < static_cast<int>(list.size()); ++i) {
             const std::string name = MapName(bonus, i);
-            if (!o.maps.empty() && std::find(o.maps.begin(), o.maps.end(), name) == o.maps.end()) continue;
-            ++checked;
-            if (!list[static_cast<std::size_t>(i)]) {
-                std::printf("%-8s %-9s %5s %8s %8s %8s  %-32s %s\n", name.c_str(), "-", "-", "-", "-", "-", "-",
-                            "the map does not load");
-                ++failures;
-                continue;
+            if (o.maps.empty() || std::find(o.maps.begin(), o.maps.end(), name) != o.maps.end()) {
+                chosen.push_back({bonus, i});
             }
-            const MapProblems problems = CheckMap(world, *loader, *list[static_cast<std::size_t>(i)]);
-            const int earned = EarnedDamage(i + 1);
-            std::vector<int> damage = o.damage;
-            for (int& d : damage) d = d == kEarned ? earned : d;
-            for (std::size_t k = damage.size(); k-- > 1;) {
-                if (std::find(damage.begin(), damage.begin() + static_cast<std::ptrdiff_t>(k), damage[k]) !=
-                    damage.begin() + static_cast<std::ptrdiff_t>(k)) {
-                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(k));
-                }
-            }
-            RunResult run;
-            if (o.drive && problems.ok()) run = pilot.Drive({bonus, i}, bonus ? std::vector<int>{} : damage);
-            std::string notes;
-            for (const std::string& line : problems.lines) notes += (notes.empty() ? "" : "; ") + line;
-            if (o.drive && problems.ok() && !run.finished) notes = "the autopilot did not reach the finish";
-            // A fight lost at the damage level earned by then fails the map; other levels are measured only.
-            std::string castle;
-            for (const FightResult& fight : run.fights) {
-                char line[64];
-                std::snprintf(line, sizeof line, "%sd%d: %s %d/%d %.0f", castle.empty() ? "" : "; ", fight.damage,
-                              fight.won ? "won" : "LOST", fight.bossLeft, fight.bossHealth,
-                              static_cast<double>(fight.seconds));
-                castle += line;
-                if (!fight.won && fight.damage == earned && std::find(o.damage.begin(), o.damage.end(), kEarned) !=
-                                                                o.damage.end()) {
-                    notes += (notes.empty() ? "" : "; ") + std::string("the castle is lost at damage level ") +
-                             std::to_string(earned);
-                }
-            }
-            if (run.finished && !bonus && !damage.empty() && run.fights.size() != damage.size()) {
-                notes += (notes.empty() ? "" : "; ") + std::string("the castle fight did not begin");
-            }
-            const bool ok = notes.empty();
-            failures += ok ? 0 : 1;
-            if (o.drive && problems.ok()) {
-                std::printf("%-8s %-9s %5d %8.1f %8.1f %8d  %-32s %s\n", name.c_str(), run.finished ? "yes" : "NO",
-                            run.crowd, static_cast<double>(run.length), static_cast<double>(run.seconds), run.attempts,
-                            castle.empty() ? "-" : castle.c_str(), notes.c_str());
-            } else {
-                std::printf("%-8s %-9s %5s %8s %8s %8s  %-32s %s\n", name.c_str(), "-", "-", "-", "-", "-", "-",
-                            notes.empty() ? "ok" : notes.c_str());
-            }
-            std::fflush(stdout);
         }
     }
-    if (checked == 0) {
+    if (chosen.empty()) {
         std::cerr << "level_tool: no map matches --maps\n";
         return 2;
     }
-    std::printf("%d of %d maps passed\n", checked - failures, checked);
+    Autopilot pilot(o.dataDir, static_cast<std::uint32_t>(o.seed), o.attempts);
+    pilot.SetVerbose(o.verbose);
+    std::printf(kRowFormat, "map", "finished", "crowd", "length", "seconds", "attempts",
+                "castle (damage: won, boss left/health, s)", "problems");
+    std::fflush(stdout);
+    int failures = 0;
+    const int count = static_cast<int>(chosen.size());
+    const int jobs = std::min(o.jobs > 0 ? o.jobs : UsableProcessors(), count);
+    // Each map is checked in a process of its own, several at once: the
+    // game's state lives in globals (the store, the random generator, the
+    // level instance), so processes, not threads; a crash fails its map only.
+    // Rows come out in map order.
+    RunInChildren(
+        count, jobs,
+        [&](int k) {
+            // The game's info lines (one per tap, per recycled figure:
+            // hundreds of thousands a check) are not the tool's report.
+            engine::Log::SetConsoleEnabled(o.verbose);
+            if (!o.verbose) engine::Log::AddSink(std::make_unique<ProblemsToStderr>());
+            const Chosen& map = chosen[static_cast<std::size_t>(k)];
+            return CheckOne(world, *loader, pilot, o, map.bonus, map.index) ? 0 : 1;
+        },
+        [&](int k, const ChildOutput& child) {
+            std::fputs(child.err.c_str(), stderr);
+            std::fputs(child.out.c_str(), stdout);
+            if (child.status != 0 && child.status != 1) {
+                const Chosen& map = chosen[static_cast<std::size_t>(k)];
+                const std::string why = child.status < 0 ? "could not be checked"
+                                                         : "the check crashed (exit status " +
+                                                               std::to_string(child.status) + ")";
+                std::printf(kRowFormat, MapName(map.bonus, map.index).c_str(), "-", "-", "-", "-", "-", "-",
+                            why.c_str());
+            }
+            failures += child.status == 0 ? 0 : 1;
+            std::fflush(stdout);
+        });
+    std::printf("%d of %d maps passed\n", count - failures, count);
     return failures == 0 ? 0 : 1;
 }
 
