@@ -11,6 +11,13 @@ function(varnok_warnings target)
       target_compile_options(${target} PRIVATE -Wno-error=restrict)
     endif()
   endif()
+  if(VARNOK_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 drops the diagnostic pragmas of a precompiled header: those with
+    # which <bits/char_traits.h> turns these off for its own inlined code then
+    # no longer hold, and std::string code warns falsely. CI's Release build
+    # compiles without precompiled headers and keeps them.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   if(VARNOK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12's flow analysis sees sanitizer instrumentation as reads of
     # uninitialised memory inside std::variant, std::function and <regex>.
@@ -25,6 +32,7 @@ function(varnok_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   varnok_warnings(${name})
+  varnok_precompiled(${name} library)
 endfunction()
 
 # A GoogleTest program registered with CTest, one test per case.
@@ -33,5 +41,6 @@ function(varnok_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} varnok_test_support GTest::gtest_main)
   varnok_warnings(${name})
+  varnok_precompiled(${name} test)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "VARNOK_DATA=${PROJECT_SOURCE_DIR}/data")
 endfunction()
