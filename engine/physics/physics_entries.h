@@ -24,40 +24,40 @@ enum SimKind : int { kColliderObject = 1, kBodyObject = 2, kGroupObject = 3 };
 // stand-in of its own, a child shape of a dynamic body, or a child shape of
 // the group of its kinematic body's descendants.
 struct ColliderEntry {
-    Ref<BoxCollider> ref;
+    // What each step reads and writes comes first, packed into a few cache
+    // lines: a crowd has a thousand of these.
     BoxCollider* collider = nullptr;  // identity; dereference only while `ref` is alive
     GameObject* object = nullptr;
-    // Fresh for every registration, so a collider enabled again is a new partner.
-    std::uint64_t serial = 0;
-
     // Read from the scene at each step.
-    int layer = 0;
-    bool trigger = false;
     BodyEntry* attached = nullptr;  // the body it counts as part of for the event rules
     BodyEntry* owner = nullptr;     // the dynamic body it is simulated in
-    btVector3 halfExtents{0, 0, 0};
-    btVector3 offset{0, 0, 0};  // scaled centre, in the object's frame
-    bool changed = true;        // the shape or its role differs from what was built
-
-    std::unique_ptr<btBoxShape> shape;
-    std::unique_ptr<btRigidBody> standalone;
-    BodyEntry* builtIn = nullptr;  // the body whose compound holds `shape`
-    GroupEntry* group = nullptr;   // the group whose compound holds `shape`, at `groupIndex`
+    GroupEntry* group = nullptr;    // the group whose compound holds `shape`, at `groupIndex`
+    BodyEntry* builtIn = nullptr;   // the body whose compound holds `shape`
     int groupIndex = -1;
-    btTransform local = btTransform::getIdentity();  // the pose in the group's frame, as built
-    // What `local` was made from: the scaled position and the rotation under the group's body.
-    Vector3 placedPosition{0.0f};
-    Quaternion placedRotation = IdentityRotation();
+    int layer = 0;
+    bool trigger = false;
+    bool changed = true;  // the shape or its role differs from what was built
     bool placedLastStep = false;  // placed in its group at the step before this one
     // The standalone stand-in's pose changed in this step, so its box in the
     // broadphase is due; so it is after a step that entered the box of its way.
     bool moved = false;
     bool pathInBroadphase = false;
-
-    btTransform world = btTransform::getIdentity();
-    btTransform previous = btTransform::getIdentity();
     bool hasPrevious = false;
     bool stepped = false;  // placed by a step already: `world` is that step's pose
+    btVector3 halfExtents{0, 0, 0};
+    btVector3 offset{0, 0, 0};  // scaled centre, in the object's frame
+    // What `local` was made from: the scaled position and the rotation under the group's body.
+    Vector3 placedPosition{0.0f};
+    Quaternion placedRotation = IdentityRotation();
+    btTransform world = btTransform::getIdentity();
+    btTransform previous = btTransform::getIdentity();
+
+    Ref<BoxCollider> ref;
+    // Fresh for every registration, so a collider enabled again is a new partner.
+    std::uint64_t serial = 0;
+    std::unique_ptr<btBoxShape> shape;
+    std::unique_ptr<btRigidBody> standalone;
+    btTransform local = btTransform::getIdentity();  // the pose in the group's frame, as built
 };
 
 // One registered rigid body. Only a dynamic body has a Bullet body; a
