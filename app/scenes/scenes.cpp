@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "common/register_common_types.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/register_anim_types.h"
 #include "engine/audio/register_audio_types.h"
+#include "engine/core/world.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/serialize/data_dir.h"
@@ -49,6 +51,13 @@ void RegisterScenes(engine::World& world, const std::string& dataDir) {
     engine::InstallData(world, std::move(registry), engine::ResolveDataDir(dataDir));
     engine::RegisterSceneFile(world, kBootSceneIndex, "boot");
     engine::RegisterSceneFile(world, kLevelSceneIndex, "level");
+    // A clip's events call the methods of that name on the animated object's
+    // components, as its own world's types know them; the game, the level
+    // tool and the tests all play the boss's throws and fire this way.
+    engine::Animator::SetClipEventHandler([](engine::GameObject& object, const std::string& method) {
+        const engine::TypeRegistry* types = object.world().GetSystem<engine::DataSystem>().registry();
+        return types ? types->CallOnObject(object, method) : 0;
+    });
 }
 
 }  // namespace varnok

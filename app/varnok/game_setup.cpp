@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "app/scenes/scenes.h"
-#include "engine/anim/animator.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/data_folder.h"
@@ -17,8 +16,6 @@
 #include "engine/input/input_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/shader_program_cache.h"
-#include "engine/serialize/data_system.h"
-#include "engine/serialize/type_registry.h"
 #include "engine/ui/builtin_sprites.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "sdk/analytics/analytics.h"
@@ -94,16 +91,11 @@ void GameSetup::Install(engine::World& world, const Options& options) {
     world.GetSystem<engine::AudioSystem>().LoadAllInBackground();
     engine::DrawBuiltinSpritesInBackground();
     RegisterScenes(world);
-    engine::Animator::SetClipEventHandler([&world](engine::GameObject& object, const std::string& method) {
-        const engine::TypeRegistry* registry = world.GetSystem<engine::DataSystem>().registry();
-        return registry ? registry->CallOnObject(object, method) : 0;
-    });
     world.GetSystem<engine::InputSystem>().SetScreenSize(options.windowWidth, options.windowHeight);
 }
 
 void GameSetup::Shutdown(engine::World& world) {
     world.GetSystem<engine::ApplicationLifecycle>().Quit();
-    engine::Animator::SetClipEventHandler(nullptr);
     sdk::Analytics::Close();
     engine::PlayerPrefs::Close();
     engine::AudioDevice::Instance().Close();

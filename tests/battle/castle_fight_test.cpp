@@ -213,6 +213,17 @@ INSTANTIATE_TEST_SUITE_P(Events, BossEventTest,
                                            EventCase{"throwDone", "ThrowLeft", "throw done!!"}),
                          [](const ::testing::TestParamInfo<EventCase>& param) { return std::string(param.param.event); });
 
+// The shipped boss's throw clip raises its own events: the composition root
+// routes them to the boss's components, so the next throw follows unprompted.
+TEST_F(CastleFightTest, TheShippedThrowClipRaisesItsEventsOnTheBoss) {
+    LoadLevel();
+    Defender& boss = SpawnBoss(10, 0);
+    boss.animator->SetTrigger("Attack2");
+    RunFor(3.0f);
+    EXPECT_TRUE(Logged(engine::LogKind::Info, "throw left!!"));
+    for (const auto& line : log().lines) EXPECT_EQ(line.text.find("has no receiver"), std::string::npos) << line.text;
+}
+
 TEST_F(CastleFightTest, AbsurdFightValuesAreClampedWithOneWarning) {
     world.RegisterScene(2, {"clamp", [](engine::World& w) {
                                 auto* detail = w.CreateGameObject("Level")->AddComponent<LevelDetail>();

@@ -3,26 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/scenes.h"
-#include "engine/anim/animator.h"
 #include "engine/core/world.h"
-#include "engine/serialize/data_system.h"
-#include "engine/serialize/type_registry.h"
 #include "engine/prefs/player_prefs.h"
 
 ProgressFixture::ProgressFixture() {
     engine::PlayerPrefs::Close();
     varnok::RegisterScenes(world);
-    // Clip events reach components through the reflection registry, as in the game.
-    engine::Animator::SetClipEventHandler([this](engine::GameObject& object, const std::string& method) {
-        const engine::TypeRegistry* registry = world.GetSystem<engine::DataSystem>().registry();
-        return registry ? registry->CallOnObject(object, method) : 0;
-    });
 }
 
-ProgressFixture::~ProgressFixture() {
-    engine::Animator::SetClipEventHandler(nullptr);
-    engine::PlayerPrefs::Close();
-}
+ProgressFixture::~ProgressFixture() { engine::PlayerPrefs::Close(); }
 
 void ProgressFixture::Load(const std::function<void(GameData&)>& store) {
     world.LoadSceneImmediate(1);
