@@ -16,9 +16,9 @@ enum class BuiltinShape { RoundedRect, Circle, Coin, Key, Lock, Star, Arrow };
 std::shared_ptr<Sprite> BuiltinSprite(BuiltinShape shape);
 // By name ("RoundedRect", "Circle", "Coin", "Key", "Lock", "Star", "Arrow"); null for others.
 std::shared_ptr<Sprite> FindBuiltinSprite(const std::string& name);
-// Starts drawing every shape not made yet, each on a worker thread, so that
-// the first scene naming them (on the main thread) only waits for what is
-// left of that work. Call it from the thread that asks for the sprites.
+// Draws every shape not made yet, each on a worker thread of its own;
+// BuiltinSprite then takes a shape once drawn and waits for one still being
+// drawn. Call it from the thread that asks for the sprites.
 void DrawBuiltinSpritesInBackground();
 
 }  // namespace engine
