@@ -24,13 +24,13 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 
 # Lowest first. A module is a folder; a deeper entry wins over a shallower one
-# (game/store is its own module, not part of game/). Modules of one layer are
+# (game/crowd is its own module, not part of game/). Modules of one layer are
 # siblings: neither includes nor links the other.
 LAYERS = [
     ["engine"],
     ["sdk"],
     ["common"],
-    ["game/store"],
+    ["store"],
     ["ui", "services"],
     ["game/crowd"],
     ["game/battle"],

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 namespace {
 

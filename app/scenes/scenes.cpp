@@ -18,7 +18,7 @@
 #include "game/crowd/register_crowd_types.h"
 #include "game/level/register_level_types.h"
 #include "game/progress/register_progress_types.h"
-#include "game/store/register_store_types.h"
+#include "store/register_store_types.h"
 #include "sdk/daily_rewards/register_daily_rewards_types.h"
 #include "services/ads/register_ads_types.h"
 #include "services/cross_promotion/register_cross_promotion_types.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/store/scene_index.h"
+#include "store/scene_index.h"
 
 namespace engine {
 class World;

@@ -21,9 +21,9 @@
 #include "game/content/load_map.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/movement.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "game/level/level_detail.h"
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "game/crowd/level_link.h"
-#include "game/store/game_data.h"
-#include "game/store/time_play.h"
+#include "store/game_data.h"
+#include "store/time_play.h"
 
 void LoadMap::Start() {
     GameData* data = GameData::instance.get();

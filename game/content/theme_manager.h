@@ -9,7 +9,7 @@
 #include "engine/serialize/codec.h"
 #include "game/battle/chest_win.h"
 #include "game/content/theme_info.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 // The look of the level: sky, fog, road and the town at the end of the
 // track. The theme index lives in the preferences under "CURRENTDATA" and

@@ -8,7 +8,7 @@
 #include "game/crowd/movement.h"
 #include "game/crowd/skin.h"
 #include "game/crowd/team_animation.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "ui/sound_manager.h"
 
 void AttachedBody::Start() {

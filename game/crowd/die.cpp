@@ -14,7 +14,7 @@
 #include "game/crowd/attached_body.h"
 #include "game/crowd/level_link.h"
 #include "game/crowd/movement.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "ui/sound_manager.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/tween/tween.h"
 #include "game/crowd/attached_body.h"
 #include "game/crowd/level_link.h"
-#include "game/store/game_data.h"
-#include "game/store/time_play.h"
+#include "store/game_data.h"
+#include "store/time_play.h"
 #include "ui/sound_manager.h"
 
 namespace {

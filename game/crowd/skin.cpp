@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
 #include "game/crowd/level_link.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 void Skin::Start() {
     if (mainPlayer && GameData::instance) SetSkin(GameData::instance->GetSkin());

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "game/crowd/model.h"
 #include "game/crowd/movement.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 void Weapons::Start() {
     SetWeapon();

@@ -18,7 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/crowd/movement.h"
 #include "game/progress/button_upgrade.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "sdk/daily_rewards/daily_rewards.h"
 #include "sdk/daily_rewards/daily_rewards_interface.h"
 #include "services/ads/advertisment_synthetic.h"

@@ -11,7 +11,7 @@
 #include "engine/serialize/asset_handle.h"
 #include "game/crowd/level_link.h"
 #include "game/progress/progress_link.h"
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 
 namespace engine {
 class Button;

@@ -19,7 +19,7 @@
 #include "game/crowd/team_animation.h"
 #include "game/level/follow.h"
 #include "game/level/level_detail.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/level/level_detail.h"
-#include "game/store/game_data.h"
-#include "game/store/scene_index.h"
-#include "game/store/time_play.h"
+#include "store/game_data.h"
+#include "store/scene_index.h"
+#include "store/time_play.h"
 #include "services/tracking/game_tracking.h"
 #include "ui/store_page.h"
 

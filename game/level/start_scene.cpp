@@ -1,6 +1,6 @@
 #include "game/level/start_scene.h"
 
 #include "engine/core/world.h"
-#include "game/store/scene_index.h"
+#include "store/scene_index.h"
 
 void StartScene::Start() { engine::SceneManager::LoadScene(kLevelSceneIndex); }

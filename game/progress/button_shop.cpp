@@ -10,7 +10,7 @@
 #include "game/progress/progress_link.h"
 #include "game/progress/shop_items.h"
 #include "game/progress/upgrade_rules.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 void ButtonShop::Start() {
     isBuy = ShopItems::IsOwned(id);

@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "game/progress/progress_link.h"
 #include "game/progress/reward_video.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "services/ads/advertisment_synthetic.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 #include "services/ads/advertisment_synthetic.h"
 
 namespace RewardVideo {

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/progress/progress_link.h"
 #include "game/progress/shop_items.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 void ShopControll::Start() { InitShop(); }
 

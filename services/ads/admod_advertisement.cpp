@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/serialize/data_system.h"
-#include "game/store/check_day.h"
+#include "store/check_day.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/serialize/type_builder.h"
 #include "engine/ui/text.h"
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 #include "services/ads/admod_advertisement.h"
 #include "services/ads/ads_panel_demo.h"
 #include "services/ads/ads_vela_demo.h"

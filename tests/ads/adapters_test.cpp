@@ -10,7 +10,7 @@
 #include "app/scenes/scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "game/store/check_day.h"
+#include "store/check_day.h"
 #include "sdk/ad_screen/ad_screen.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "services/ads/admod_advertisement.h"

@@ -7,9 +7,9 @@
 #include "engine/device/application.h"
 #include "engine/device/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/store/game_data.h"
-#include "game/store/scene_index.h"
-#include "game/store/time_play.h"
+#include "store/game_data.h"
+#include "store/scene_index.h"
+#include "store/time_play.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "sdk/vela_ads/vela_ads.h"
 

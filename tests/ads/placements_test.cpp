@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/level/level_detail.h"
 #include "game/level/retry_button.h"
-#include "game/store/check_day.h"
+#include "store/check_day.h"
 #include "sdk/ad_screen/ad_screen.h"
 #include "services/ads/admod_advertisement.h"
 #include "services/ads/advertisment_synthetic.h"

@@ -8,8 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/level/level_detail.h"
-#include "game/store/game_data.h"
-#include "game/store/time_play.h"
+#include "store/game_data.h"
+#include "store/time_play.h"
 #include "sdk/ad_screen/ad_screen.h"
 #include "tests/ads/ads_fixture.h"
 

@@ -11,9 +11,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/serialize/type_registry.h"
 #include "game/content/register_content_types.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "game/level/level_detail.h"
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 #include "tests/support/test_world.h"
 
 using engine::Vector3;

@@ -10,7 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "game/battle/castel.h"
 #include "game/level/level_detail.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "tests/support/test_world.h"
 
 using engine::GameObject;

@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "game/crowd/movement.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "game/level/level_detail.h"
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 #include "tests/support/test_world.h"
 
 // A level scene reduced to what the crowd needs: the store, the run

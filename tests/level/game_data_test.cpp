@@ -1,4 +1,4 @@
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 #include <gtest/gtest.h>
 

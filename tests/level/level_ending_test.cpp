@@ -8,8 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/level/level_detail.h"
 #include "game/level/retry_button.h"
-#include "game/store/game_data.h"
-#include "game/store/time_play.h"
+#include "store/game_data.h"
+#include "store/time_play.h"
 #include "tests/support/test_world.h"
 
 namespace {

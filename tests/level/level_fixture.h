@@ -4,9 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "game/level/level_detail.h"
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 #include "tests/support/test_world.h"
 
 // A level scene made in code: the store, the run counters and a controller

@@ -9,7 +9,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "game/crowd/movement.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "game/level/level_detail.h"
 #include "game/level/start_scene.h"
 #include "tests/support/test_world.h"

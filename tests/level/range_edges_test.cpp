@@ -6,7 +6,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/text.h"
 #include "game/level/level_detail.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "tests/support/test_world.h"
 
 namespace {

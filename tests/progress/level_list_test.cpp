@@ -8,7 +8,7 @@
 #include "game/level/level_controll.h"
 #include "game/level/level_detail.h"
 #include "game/level/retry_button.h"
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 #include "tests/progress/progress_fixture.h"
 
 namespace {

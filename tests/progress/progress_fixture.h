@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 #include "tests/support/test_world.h"
 
 // The shipped level scene on a fresh in-memory store, loaded again after the

@@ -18,8 +18,8 @@
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/type_registry.h"
 #include "engine/ui/register_ui_types.h"
-#include "game/store/game_data.h"
-#include "game/store/register_store_types.h"
+#include "store/game_data.h"
+#include "store/register_store_types.h"
 #include "ui/register_ui_game_types.h"
 #include "tests/support/test_world.h"
 

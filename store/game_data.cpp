@@ -1,8 +1,8 @@
-#include "game/store/game_data.h"
+#include "store/game_data.h"
 
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/store/scene_index.h"
+#include "store/scene_index.h"
 
 using engine::PlayerPrefs;
 

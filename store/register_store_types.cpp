@@ -1,8 +1,8 @@
-#include "game/store/register_store_types.h"
+#include "store/register_store_types.h"
 
 #include "engine/serialize/type_builder.h"
-#include "game/store/game_data.h"
-#include "game/store/time_play.h"
+#include "store/game_data.h"
+#include "store/time_play.h"
 
 void RegisterStoreTypes(engine::TypeRegistry& registry) {
     registry.Register<TimePlay>("TimePlay")

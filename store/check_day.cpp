@@ -1,4 +1,4 @@
-#include "game/store/check_day.h"
+#include "store/check_day.h"
 
 #include <limits>
 

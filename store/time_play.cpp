@@ -1,4 +1,4 @@
-#include "game/store/time_play.h"
+#include "store/time_play.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
