@@ -1,38 +1,32 @@
 #pragma once
 
-// Web GET requests for the game: libcurl runs them on one worker thread, and
-// each answer is handed back on the main thread at the start of a later frame,
-// so a frame never waits on the network. Only http and https addresses are
-// fetched; every request has a connect and a total timeout, a cap on the body
-// (a longer body fails the request) and a small redirect limit. A request that
-// fails writes one warning line with the address and the reason.
+// Web GET requests for the game: the host's transport (engine/platform's
+// HttpTransport: libcurl on a worker thread, the browser's fetch in a page)
+// runs them, and each answer is handed back on the main thread at the start
+// of a later frame, so a frame never waits on the network. Only http and https
+// addresses are fetched; every request has a connect and a total timeout, a
+// cap on the body (a longer body fails the request) and a small redirect
+// limit. A request that fails writes one warning line with the address and
+// the reason. Answers are bytes: what they mean (a catalogue, a picture) is
+// the caller's to decode.
 
-#include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world_system.h"
+#include "engine/platform/http_transport.h"
 
 namespace engine {
 
-class Texture;
 class World;
 
-struct WebRequestLimits {
-    std::chrono::milliseconds connectTimeout{5000};
-    std::chrono::milliseconds totalTimeout{15000};
-    std::size_t maxBodyBytes = 1u << 20;
-    long maxRedirects = 3;
-};
+using WebRequestLimits = HttpLimits;
 
 struct WebResponse {
     bool ok = false;
@@ -40,8 +34,6 @@ struct WebResponse {
     std::vector<std::uint8_t> body;
     // Why the request failed; empty when it succeeded.
     std::string error;
-    // For texture requests: the decoded image, null when it failed.
-    std::shared_ptr<Texture> texture;
 };
 
 class WebRequests final : public WorldSystem {
@@ -56,29 +48,25 @@ public:
     // Fetches `url`; `done` runs on the main thread once the answer is in,
     // unless `owner` has been destroyed by then.
     void Get(Object& owner, std::string url, const WebRequestLimits& limits, Done done);
-    // Fetches an image and decodes it on the worker, scaled to width x height;
-    // `done` gets the response with its texture (null when anything failed).
-    void GetTexture(Object& owner, std::string url, const WebRequestLimits& limits, int width, int height,
-                    Done done);
 
     // Requests sent and not yet handed back.
     std::size_t inFlight() const;
 
     void BeginFrame() override;
 
-    struct Job;
-
 private:
-    void Submit(std::unique_ptr<Job> job);
-    void Work();
+    struct Pending {
+        Ref<Object> owner;
+        std::string url;
+        Done done;
+    };
+    void Hand(const Pending& pending, WebResponse& response) const;
 
-    mutable std::mutex mutex_;
-    std::vector<std::unique_ptr<Job>> incoming_;
-    std::vector<std::unique_ptr<Job>> finished_;
-    std::size_t inFlight_ = 0;
-    bool stopping_ = false;
-    void* multi_ = nullptr;
-    std::thread worker_;
+    HttpTransport transport_;
+    HttpTransport::Id nextId_ = 1;
+    std::unordered_map<HttpTransport::Id, Pending> pending_;
+    // Requests refused before sending, answered at the next frame.
+    std::vector<std::pair<Pending, std::string>> refused_;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/device/web_address.h"
 #include "engine/input/input.h"
 #include "engine/net/web_requests.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -103,10 +105,18 @@ void GetAppData::ShowAppFull() {
 
 void GetAppData::GetTexture(const std::string& link, engine::Ref<engine::Image> logo, int sizeX, int sizeY) {
     if (!logo) return;
-    engine::World::Current().GetSystem<engine::WebRequests>().GetTexture(
-        *logo->gameObject(), link, ImageLimits(), sizeX, sizeY, [logo](const engine::WebResponse& response) {
-            if (!logo || !response.texture) return;
-            logo->sprite = engine::Sprite::FromTexture(response.texture, response.texture->name);
+    engine::World::Current().GetSystem<engine::WebRequests>().Get(
+        *logo->gameObject(), link, ImageLimits(), [logo, link, sizeX, sizeY](const engine::WebResponse& response) {
+            // A failed request has already written its line.
+            if (!logo || !response.ok) return;
+            std::string problem;
+            auto texture = engine::DecodeImage(response.body, link, sizeX, sizeY, problem);
+            if (!texture) {
+                engine::Log::Warning("Catalogue picture from \"" + engine::PrintableAddress(link) +
+                                     "\" is unusable: " + problem);
+                return;
+            }
+            logo->sprite = engine::Sprite::FromTexture(texture, texture->name);
             logo->SetNativeSize();
         });
 }

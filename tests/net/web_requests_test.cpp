@@ -7,9 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/render/texture.h"
 #include "tests/support/local_web_server.h"
-#include "tests/support/test_images.h"
 #include "tests/support/test_world.h"
 
 using namespace engine;
@@ -184,34 +182,6 @@ TEST_F(WebRequestsTest, NoAnswerReachesAnOwnerThatWasDestroyed) {
     }
     EXPECT_EQ(requests().inFlight(), 0u);
     EXPECT_FALSE(answered);
-}
-
-TEST_F(WebRequestsTest, TexturesArriveAtTheAskedSizeAndBadImagesFailWithOneWarning) {
-    server.Serve("/logo.png", testing_support::SolidPng(64, 32, 0xff0000ffu), "image/png");
-    server.Serve("/text.png", "this is not a picture", "image/png");
-    server.Serve("/huge.png", testing_support::PngClaiming(20000, 20000), "image/png");
-    server.Start();
-    const auto texture = [&](const std::string& path) {
-        return Await([&](WebRequests::Done done) {
-            requests().GetTexture(*owner, server.Url(path), {}, 200, 200, std::move(done));
-        });
-    };
-    const auto good = texture("/logo.png");
-    ASSERT_TRUE(good && good->ok && good->texture);
-    EXPECT_EQ(good->texture->width(), 200);
-    EXPECT_EQ(good->texture->height(), 200);
-    EXPECT_EQ(good->texture->pixels()[0], 0xff);
-    EXPECT_EQ(good->texture->pixels()[1], 0x00);
-    EXPECT_EQ(Warnings(), 0);
-
-    for (const char* bad : {"/text.png", "/huge.png"}) {
-        const auto answer = texture(bad);
-        ASSERT_TRUE(answer) << bad;
-        EXPECT_FALSE(answer->ok) << bad;
-        EXPECT_FALSE(answer->texture) << bad;
-    }
-    EXPECT_EQ(Warnings(), 2);
-    EXPECT_NE(log().lines.back().text.find("20000 x 20000 pixels"), std::string::npos) << log().lines.back().text;
 }
 
 }  // namespace
