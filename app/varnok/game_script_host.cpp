@@ -153,15 +153,21 @@ void GameScriptHost::Shot(const std::string& file) {
     }
 }
 
-void GameScriptHost::Dump(const std::string& file) {
+std::optional<nlohmann::json> GameScriptHost::State() {
     const engine::TypeRegistry* types = registry();
-    if (!types) {
+    if (!types) return std::nullopt;
+    // The interface as it would be drawn now, with or without a renderer.
+    if (auto* ui = world_.FindSystem<engine::UiSystem>()) ui->LayoutNow();
+    return DumpState(world_, *types);
+}
+
+void GameScriptHost::Dump(const std::string& file) {
+    const std::optional<nlohmann::json> state = State();
+    if (!state) {
         engine::Log::Error("Script: cannot dump " + file + ": no editor data loaded");
         return;
     }
-    // The interface as it would be drawn now, with or without a renderer.
-    if (auto* ui = world_.FindSystem<engine::UiSystem>()) ui->LayoutNow();
-    WriteStateDump(world_, *types, file);
+    WriteStateDump(*state, file);
 }
 
 }  // namespace varnok

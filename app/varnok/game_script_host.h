@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +34,9 @@ public:
     void App(const std::string& what) override;
     void Shot(const std::string& file) override;
     void Dump(const std::string& file) override;
+    // What the dump action writes (state_dump.h), the interface laid out as
+    // it would be drawn now; none without editor data.
+    std::optional<nlohmann::json> State();
 
     // An object by scene path ("Canvas/StartPanel/btnPlay"), by bare name (the
     // first active one), or as "Type.field" (the object a field of the live

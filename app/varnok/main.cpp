@@ -9,33 +9,80 @@
 #include "app/varnok/game_setup.h"
 #include "app/varnok/headless_runner.h"
 #include "app/varnok/options.h"
+#include "app/varnok/prefs_dump.h"
 #include "app/varnok/script.h"
 #include "app/varnok/script_player.h"
 #include "app/varnok/startup_timeline.h"
 #include "app/varnok/window_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/display.h"
+#include "engine/platform/page_value.h"
 #include "engine/render/render_system.h"
 
 namespace {
 
 varnok::HeadlessRunner* activeRunner = nullptr;
+// Set by the window run's end, which in a browser comes after main() returned.
+int exitCode = 0;
 
 void OnInterrupt(int) {
     if (activeRunner) activeRunner->Stop();
 }
 
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+// What one run of the game holds: the world with the game installed, the
+// script host and the script. A window run keeps it until the run's end,
+// which in a browser comes long after main() returned.
+struct Session {
+    explicit Session(const varnok::Options& options)
+        : host(world, [this](const std::string& file) {
+              return world.GetSystem<engine::RenderSystem>().hasDevice() &&
+                     world.GetSystem<engine::RenderSystem>().SaveScreenshot(file);
+          }) {
+        varnok::GameSetup::Install(world, options);
+        if (!options.scriptFile.empty()) {
+            script = std::make_unique<varnok::ScriptPlayer>(varnok::LoadScript(options.scriptFile), host);
+        }
+    }
+    void Finish(long frames) {
+        engine::Log::Info("Varnok stopped after " + std::to_string(frames) + " frames");
+        varnok::GameSetup::Shutdown(world);
+    }
+
+    engine::World world;
+    varnok::GameScriptHost host;
+    std::unique_ptr<varnok::ScriptPlayer> script;
+};
+
+// Runs the window until it ends, its session owned by the run's end.
+void RunWindow(std::unique_ptr<Session> made, const varnok::Options& options, varnok::StartupTimeline& timeline) {
+    std::shared_ptr<Session> session = std::move(made);
+    auto runner = std::make_shared<varnok::WindowRunner>(session->world, options, &timeline);
+    // The page's window.varnok reads these.
+    auto dump = std::make_shared<engine::PageValue>("dump", [session] {
+        const auto state = session->host.State();
+        return state ? varnok::DumpText(*state) : std::string("null");
+    });
+    auto frames = std::make_shared<engine::PageValue>(
+        "frames", [runner = runner.get()] { return std::to_string(runner->framesDrawn()); });
+    runner->Run(options.seconds, session->script.get(), [session, runner, dump, frames]() mutable {
+        dump.reset();
+        frames.reset();
+        if (runner->windowFailed()) {
+            std::fprintf(stderr, "varnok: no window could be opened. Run `varnok --headless` to play without one.\n");
+            exitCode = 1;
+        }
+        session->Finish(runner->frames());
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    varnok::StartupTimeline timeline;
-    const varnok::ParseResult parsed = varnok::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    // Static: a window run in a browser ends after main() has returned.
+    static varnok::StartupTimeline timeline;
+    static const varnok::ParseResult parsed =
+        varnok::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "varnok: %s\n\n%s", parsed.error.c_str(), varnok::UsageText().c_str());
         return 2;
@@ -45,7 +92,7 @@ int main(int argc, char** argv) {
         std::printf("%s", varnok::UsageText().c_str());
         return 0;
     }
-    if (!options.headless && !HasDisplay()) {
+    if (!options.headless && !engine::HasDisplay()) {
         std::fprintf(stderr, "varnok: no display found. Run `varnok --headless` to play without a window.\n");
         return 1;
     }
@@ -53,41 +100,24 @@ int main(int argc, char** argv) {
     if (options.headless && options.render) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     varnok::GameSetup::Prepare(options);
-    engine::World world;
-    varnok::GameSetup::Install(world, options);
-    auto& renderer = world.GetSystem<engine::RenderSystem>();
+    auto session = std::make_unique<Session>(options);
     timeline.Mark("setup");
 
-    varnok::GameScriptHost host(world, [&renderer](const std::string& file) {
-        return renderer.hasDevice() && renderer.SaveScreenshot(file);
-    });
-    std::unique_ptr<varnok::ScriptPlayer> script;
-    if (!options.scriptFile.empty()) {
-        script = std::make_unique<varnok::ScriptPlayer>(varnok::LoadScript(options.scriptFile), host);
+    if (!options.headless) {
+        RunWindow(std::move(session), options, timeline);
+        return exitCode;
     }
-
-    long frames = 0;
-    int exitCode = 0;
-    if (options.headless) {
-        if (options.render && !renderer.CreateOffscreen(options.windowWidth, options.windowHeight)) {
-            engine::Log::Error("No off-screen renderer: shots will be skipped");
-        }
-        varnok::HeadlessRunner runner(world);
-        activeRunner = &runner;
-        std::signal(SIGINT, OnInterrupt);
-        std::signal(SIGTERM, OnInterrupt);
-        engine::Log::Info("Varnok starting headless");
-        frames = runner.Run(options.seconds, script.get());
-        activeRunner = nullptr;
-    } else {
-        varnok::WindowRunner runner(world, options, &timeline);
-        frames = runner.Run(options.seconds, script.get());
-        if (runner.windowFailed()) {
-            std::fprintf(stderr, "varnok: no window could be opened. Run `varnok --headless` to play without one.\n");
-            exitCode = 1;
-        }
+    auto& renderer = session->world.GetSystem<engine::RenderSystem>();
+    if (options.render && !renderer.CreateOffscreen(options.windowWidth, options.windowHeight)) {
+        engine::Log::Error("No off-screen renderer: shots will be skipped");
     }
-    engine::Log::Info("Varnok stopped after " + std::to_string(frames) + " frames");
-    varnok::GameSetup::Shutdown(world);
+    varnok::HeadlessRunner runner(session->world);
+    activeRunner = &runner;
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    engine::Log::Info("Varnok starting headless");
+    const long frames = runner.Run(options.seconds, session->script.get());
+    activeRunner = nullptr;
+    session->Finish(frames);
     return exitCode;
 }

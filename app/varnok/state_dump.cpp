@@ -70,13 +70,13 @@ json DumpState(const engine::World& world, const engine::TypeRegistry& registry)
             {"prefs", DumpPrefs(engine::PlayerPrefs::Entries())}};
 }
 
-bool WriteStateDump(const engine::World& world, const engine::TypeRegistry& registry, const std::string& path) {
+bool WriteStateDump(const json& state, const std::string& path) {
     std::ofstream out(path);
     if (!out) {
         engine::Log::Error("Dump: cannot write " + path);
         return false;
     }
-    out << DumpText(DumpState(world, registry)) << '\n';
+    out << DumpText(state) << '\n';
     return static_cast<bool>(out);
 }
 

@@ -16,7 +16,7 @@ namespace varnok {
 // reflected fields (references as the target's path, or null), the input as
 // this frame sees it, and every preferences key.
 nlohmann::json DumpState(const engine::World& world, const engine::TypeRegistry& registry);
-// Writes DumpState to a file; false (logged) when it cannot be written.
-bool WriteStateDump(const engine::World& world, const engine::TypeRegistry& registry, const std::string& path);
+// Writes a DumpState to a file as the dump text; false (logged) when it cannot be written.
+bool WriteStateDump(const nlohmann::json& state, const std::string& path);
 
 }  // namespace varnok

@@ -1,4 +1,4 @@
-#include "engine/platform/event_pump.h"
+#include "engine/device/event_pump.h"
 
 #include <SDL.h>
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/device/application_lifecycle.h"
+#include "engine/device/event_pump.h"
 #include "engine/input/input_system.h"
-#include "engine/platform/event_pump.h"
 #include "tests/support/test_world.h"
 
 using namespace engine;

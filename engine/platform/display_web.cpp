@@ -1,0 +1,7 @@
+#include "engine/platform/display.h"
+
+namespace engine {
+
+bool HasDisplay() { return true; }
+
+}  // namespace engine
