@@ -1,6 +1,7 @@
 #include "game/progress/button_upgrade.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/saturating.h"
@@ -83,7 +84,7 @@ int ButtonUpgrade::ReadLevel() const {
     return value;
 }
 
-int ButtonUpgrade::ReadPrice() const {
+int ButtonUpgrade::StoredPrice() const {
     GameData* data = Data();
     if (!data) return kFirstPrice;
     const int stored = (data->*StoredFor(type).price)();
@@ -110,22 +111,18 @@ void ButtonUpgrade::ShowOffer(bool offer) {
     SetShown(imgAds, offer);
 }
 
-std::optional<int> ButtonUpgrade::LabelPrice() {
-    const std::optional<int> parsed = ParsePrice(txtPrice ? txtPrice->text : std::string());
-    if (!parsed) {
-        if (!warnedLabel) {
-            engine::Log::Warning(std::string("Upgrade: the ") + KindName(type) + " price label \"" +
-                                 (txtPrice ? txtPrice->text : std::string()) + "\" is not a price");
-            warnedLabel = true;
-        }
-        SetButtonEnabled(false);
-        SetShown(imgUpgrade, false);
+const UpgradePanel& ButtonUpgrade::Panel() {
+    // A copied button keeps the panel of the one it was copied from, which does not list it.
+    if (panel_ && panel_->Lists(*this)) return *panel_;
+    panel_ = std::make_shared<const UpgradePanel>(listBtnUpgrade);
+    for (const auto& member : listBtnUpgrade) {
+        if (member) member->panel_ = panel_;
     }
-    return parsed;
+    return *panel_;
 }
 
 void ButtonUpgrade::Start() {
-    price = ReadPrice();
+    const int price = StoredPrice();
     level = ReadLevel();
     CheckMaxLevel();
     if (level < kMaxLevel) {
@@ -148,34 +145,17 @@ void ButtonUpgrade::CheckMaxLevel() {
     if (txtPrice) txtPrice->text = "Level Max";
 }
 
-int ButtonUpgrade::CheckCanWatchAds() {
-    const int coins = Data() ? Data()->GetCoin() : 0;
-    for (std::size_t i = 0; i < listBtnUpgrade.size(); ++i) {
-        ButtonUpgrade* button = listBtnUpgrade[i].get();
-        if (!button || button->atMaxLevel()) continue;
-        const std::optional<int> p = button->LabelPrice();
-        if (p && WithinAdReach(*p, coins)) return static_cast<int>(i);
-    }
-    return -1;
-}
+int ButtonUpgrade::CheckCanWatchAds() { return Panel().OfferIndex(); }
 
-void ButtonUpgrade::CheckPrice() {
-    const int coins = Data() ? Data()->GetCoin() : 0;
-    const int offer = CheckCanWatchAds();
-    for (std::size_t i = 0; i < listBtnUpgrade.size(); ++i) {
-        ButtonUpgrade* button = listBtnUpgrade[i].get();
-        if (!button || button->atMaxLevel()) continue;
-        const std::optional<int> p = button->LabelPrice();
-        if (!p) {
-            button->ShowOffer(false);
-            continue;
-        }
-        const bool affordable = coins >= *p;
-        const bool carriesOffer = !affordable && static_cast<int>(i) == offer;
-        SetShown(button->imgUpgrade, affordable || carriesOffer);
-        button->SetButtonEnabled(affordable || carriesOffer);
-        button->ShowOffer(carriesOffer);
-    }
+void ButtonUpgrade::CheckPrice() { Panel().Refresh(); }
+
+void ButtonUpgrade::ShowAgainst(int coins, bool offered) {
+    if (atMaxLevel()) return;
+    const bool affordable = coins >= StoredPrice();
+    const bool carriesOffer = offered && !affordable;
+    SetShown(imgUpgrade, affordable || carriesOffer);
+    SetButtonEnabled(affordable || carriesOffer);
+    ShowOffer(carriesOffer);
 }
 
 void ButtonUpgrade::Click(void (ButtonUpgrade::*purchase)()) {
@@ -236,10 +216,9 @@ void ButtonUpgrade::Purchase() {
     GameData* data = Data();
     if (!data || atMaxLevel() || isBuying) return;
     const int coins = data->GetCoin();
-    const std::optional<int> parsed = LabelPrice();
-    if (!parsed) return;
-    const int paid = *parsed;
-    if (!hasAds && coins < paid) {
+    const int paid = StoredPrice();
+    const std::optional<UpgradeValues> after = Buy({coins, ReadLevel(), paid}, hasAds);
+    if (!after) {
         engine::Log::Warning(std::string("Upgrade: ") + KindName(type) + " costs " + std::to_string(paid) +
                              " and the balance is " + std::to_string(coins) + "; nothing bought");
         CheckPrice();
@@ -261,10 +240,10 @@ void ButtonUpgrade::Purchase() {
     }
     Pulse();
 
-    if (!hasAds) data->SetCoin(coins - paid);
+    if (after->balance != coins) data->SetCoin(after->balance);
     if (ProgressLink::current) ProgressLink::current->SetCoin();
 
-    level = std::min(ReadLevel() + 1, kMaxLevel);
+    level = after->level;
     StoreLevel(level);
     if (type != TypeUpgrade::coin) {
         const bool isDamage = type == TypeUpgrade::damage;
@@ -280,8 +259,8 @@ void ButtonUpgrade::Purchase() {
         if (ProgressLink::current) ProgressLink::current->ShowDamageAndHeal();
     }
     if (txtDescrip) txtDescrip->text = LevelLine(type, level);
-    if (txtPrice) txtPrice->text = std::to_string(NextPrice(paid));
-    if (const std::optional<int> next = ParsePrice(txtPrice ? txtPrice->text : "")) StorePrice(*next);
+    StorePrice(after->price);
+    if (txtPrice) txtPrice->text = std::to_string(after->price);
 
     CheckPrice();
     if (type == TypeUpgrade::damage) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,16 +12,15 @@
 #include "engine/ui/text.h"
 #include "game/progress/type_upgrade.h"
 #include "game/progress/upgrade_effect.h"
+#include "game/progress/upgrade_panel.h"
 
 class Weapons;
 class Movement;
 
 // One button of the upgrade panel. It shows the upgrade's level line and
 // price, sells the next level for coins, or for a rewarded video while it
-// carries the panel's ad offer (the first button in list order that is not
-// at the maximum and costs at most coins + 300, while it is unaffordable).
-// The price label is the working copy of the price: every refresh and
-// purchase reads it back.
+// carries the panel's ad offer (see UpgradePanel). The price is the stored
+// one (GameData): the label only shows it.
 class ButtonUpgrade : public engine::Component {
 public:
     TypeUpgrade type = TypeUpgrade::damage;
@@ -39,7 +38,9 @@ public:
     engine::Ref<engine::GameObject> imgArrow;
     engine::Ref<engine::GameObject> imgArrow1;
     engine::Ref<engine::GameObject> imgCoin;
-    // Every button of the panel, this one included, in display order.
+    // Every button of the panel, this one included, in display order, as the
+    // scene lists it on each button. The first button to need the panel
+    // makes it from its list and the buttons listed there share it.
     std::vector<engine::Ref<ButtonUpgrade>> listBtnUpgrade;
     bool hasAds = false;
 
@@ -53,7 +54,7 @@ public:
     // Refreshes every button of the panel against the coin balance.
     void CheckPrice();
     void CheckMaxLevel();
-    // The index in listBtnUpgrade of the button that may carry the ad offer, or -1.
+    // The index in the panel of the button that may carry the ad offer, or -1.
     int CheckCanWatchAds();
     void WatchAdsUpgrade(std::function<void()> onDone);
 
@@ -63,24 +64,26 @@ public:
 
     int currentLevel() const { return level; }
     bool atMaxLevel() const;
+    // The stored price of this button's kind, brought into range (one warning).
+    int StoredPrice() const;
+    // This button's state for a balance of `coins`: usable, unaffordable, or
+    // carrying the ad offer when `offered` and unaffordable. Nothing at the maximum.
+    void ShowAgainst(int coins, bool offered);
 
 private:
     void Click(void (ButtonUpgrade::*purchase)());
     void Purchase();
-    // The stored level and price of this button's kind, brought into range (one warning each).
+    // The stored level of this button's kind, brought into range (one warning).
     int ReadLevel() const;
-    int ReadPrice() const;
     void StoreLevel(int value) const;
     void StorePrice(int value) const;
-    // The parsed price label; a label that is not a price disables the button (warned once).
-    std::optional<int> LabelPrice();
+    const UpgradePanel& Panel();
     void SetButtonEnabled(bool enabled);
     void ShowOffer(bool offer);
     void Pulse();
 
-    int price = 0;
     int level = 0;
     // A purchase's pulse is running: further taps wait for it.
     bool isBuying = false;
-    bool warnedLabel = false;
+    std::shared_ptr<const UpgradePanel> panel_;
 };

@@ -1,7 +1,9 @@
 #include "game/progress/upgrade_rules.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace UpgradeRules {
 
@@ -28,6 +30,23 @@ int NextPrice(int price) { return price >= kLastPrice ? kLastPrice + kPriceStep 
 
 bool WithinAdReach(int price, int coins) {
     return static_cast<std::int64_t>(price) <= static_cast<std::int64_t>(coins) + kAdReach;
+}
+
+std::optional<UpgradeValues> Buy(const UpgradeValues& before, bool paidByVideo) {
+    if (before.level >= kMaxLevel) return std::nullopt;
+    if (!paidByVideo && before.balance < before.price) return std::nullopt;
+    // In 64 bits, so no stored balance or price can wrap the difference.
+    const std::int64_t left = static_cast<std::int64_t>(before.balance) - (paidByVideo ? 0 : before.price);
+    const int balance = static_cast<int>(
+        std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return UpgradeValues{balance, before.level + 1, NextPrice(before.price)};
+}
+
+int PickOffer(const std::vector<std::optional<int>>& prices, int coins) {
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+        if (prices[i] && WithinAdReach(*prices[i], coins)) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace UpgradeRules

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/progress/type_upgrade.h"
 
@@ -31,5 +32,24 @@ int NextPrice(int price);
 
 // Whether a button with this price may carry the ad offer for a balance of `coins`.
 bool WithinAdReach(int price, int coins);
+
+// What one upgrade kind stands at: the coin balance, its level and the price
+// of its next level.
+struct UpgradeValues {
+    int balance = 0;
+    int level = 1;
+    int price = kFirstPrice;
+    bool operator==(const UpgradeValues&) const = default;
+};
+
+// The purchase of the next level: the balance pays the price unless a video
+// pays it, the level rises by one and the price by kPriceStep. Nothing is
+// bought at the maximum level, or when the balance cannot pay.
+std::optional<UpgradeValues> Buy(const UpgradeValues& before, bool paidByVideo);
+
+// The ad-offer pick over a panel's prices in display order, nothing standing
+// for a button at the maximum: the index of the first price within reach of
+// `coins`, affordable or not, or -1.
+int PickOffer(const std::vector<std::optional<int>>& prices, int coins);
 
 }  // namespace UpgradeRules

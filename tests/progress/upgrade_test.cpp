@@ -159,7 +159,7 @@ TEST_F(UpgradeTest, TheBuyFromLevel49ReachesTheMaximumState) {
     }
 }
 
-TEST_F(UpgradeTest, StoredValuesOutOfRangeAreReadAsTheNearestValidOneAndABadLabelDisablesTheButton) {
+TEST_F(UpgradeTest, StoredValuesOutOfRangeAreReadAsTheNearestValidOne) {
     Load([](GameData& d) {
         d.SetCoin(1000);
         d.SetLevelDamage(-3);
@@ -177,19 +177,34 @@ TEST_F(UpgradeTest, StoredValuesOutOfRangeAreReadAsTheNearestValidOneAndABadLabe
     EXPECT_EQ(coin().currentLevel(), 1) << "a level stored as text reads as the lowest level";
     EXPECT_EQ(TextOf(coin().txtDescrip), "+10%       <color=#4BFB2F>+20%</color>");
 
-    damage().txtPrice->text = "12abc";
-    damage().CheckPrice();
-    damage().CheckPrice();
-    EXPECT_FALSE(Enabled(*damage().gameObject()));
-    EXPECT_EQ(LogCount(engine::LogKind::Warning, "Upgrade: the damage price label \"12abc\" is not a price"), 1);
-    Tap(damage());
-    EXPECT_EQ(data().GetCoin(), 1000);
-
     // Reached without the button's guard, a buy the balance cannot pay is refused.
     data().SetCoin(10);
     coin().Coin();
     EXPECT_EQ(data().GetCoin(), 10);
     EXPECT_EQ(data().GetLevelCoin(), 1);
+}
+
+TEST_F(UpgradeTest, TheRefreshAndTheBuyTakeTheStoredPriceNotTheLabel) {
+    Load([](GameData& d) { d.SetCoin(1000); });
+    // Labels that say otherwise, and stored prices changed behind them.
+    damage().txtPrice->text = "100";
+    heal().txtPrice->text = "12abc";
+    data().SetPriceDamage(5000);
+    data().SetPriceCoin(2000);
+    data().SetPriceHeal(1200);
+    damage().CheckPrice();
+    EXPECT_FALSE(Enabled(*damage().gameObject()));
+    EXPECT_FALSE(Enabled(*coin().gameObject()));
+    EXPECT_TRUE(heal().hasAds);
+    EXPECT_TRUE(Enabled(*heal().gameObject()));
+
+    data().SetPriceDamage(900);
+    damage().CheckPrice();
+    ASSERT_TRUE(Enabled(*damage().gameObject()));
+    Tap(damage());
+    EXPECT_EQ(data().GetCoin(), 100);
+    EXPECT_EQ(data().GetPriceDamage(), 1100);
+    EXPECT_EQ(TextOf(damage().txtPrice), "1100");
 }
 
 TEST_F(UpgradeTest, TheLeaderWearsTheTierOfEveryUpgradeLevelFrom1To50) {
