@@ -9,14 +9,14 @@
 #include "game/battle/castel.h"
 #include "game/content/themed_road.h"
 #include "game/crowd/level_link.h"
-#include "services/ads/vela_advertisement.h"
+#include "services/ads/advertisment_synthetic.h"
 
 int ThemeManager::curTheme() { return engine::PlayerPrefs::GetInt(kCurrentThemeKey, 0); }
 
 void ThemeManager::SetCurTheme(int value) { engine::PlayerPrefs::SetInt(kCurrentThemeKey, value); }
 
 void ThemeManager::Start() {
-    if (VelaAdvertisement* ads = VelaAdvertisement::Instance()) ads->ShowBanner(kBannerBottomCentre);
+    AdvertismentSynthetic::ShowBanner(kBannerBottomCentre);
     const int count = themedata ? static_cast<int>(themedata->theme.size()) : 0;
     const int level = gameData ? gameData->GetLevel() : 0;
     if (level > 0 && level % 5 == 0) {

@@ -21,7 +21,7 @@
 class ThemeManager : public GameCommon::SingletonBind<ThemeManager> {
 public:
     static constexpr const char* kCurrentThemeKey = "CURRENTDATA";
-    // The second ad network's bottom-centre banner position.
+    // The bottom-centre banner place, as the ad networks number them.
     static constexpr int kBannerBottomCentre = 4;
 
     engine::AssetPtr<ThemeData> themedata;

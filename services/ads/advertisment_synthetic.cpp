@@ -41,6 +41,10 @@ TypeAds AdvertismentSynthetic::ShowInterstitial(TypeAds typeAds, std::function<v
 
 void AdvertismentSynthetic::ShowAdsOpen() {}
 
+void AdvertismentSynthetic::ShowBanner(int position) {
+    if (VelaAdvertisement* vela = VelaAdvertisement::Instance()) vela->ShowBanner(position);
+}
+
 bool AdvertismentSynthetic::CheckHasVideoOnDay() {
     AdmodAdvertisement* admob = AdmodAdvertisement::Instance();
     return admob && admob->CheckLimitVideo();

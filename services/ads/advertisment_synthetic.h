@@ -8,8 +8,8 @@
 // The one door through which game code asks for ads. A caller names the
 // network it prefers and what to run when the ad has done its job (and, for
 // rewarded videos, what to run when none can be shown); the answer says
-// which network served it. Both preferences are served by the second
-// network; the first answers the daily-limit and loaded-video queries.
+// which network served it. Both preferences and the banner are served by the
+// second network; the first answers the daily-limit and loaded-video queries.
 // Holds no state.
 class AdvertismentSynthetic {
 public:
@@ -21,6 +21,10 @@ public:
     static TypeAds ShowInterstitial(TypeAds typeAds, std::function<void()> actionComplete);
     // The app-open request made on resume: no network is asked for one.
     static void ShowAdsOpen();
+    // The banner at `position`, numbered as the networks number their banner
+    // places (bottom centre is 4); the second network shows it once its
+    // banner placement is ready.
+    static void ShowBanner(int position);
     static bool CheckHasVideoOnDay();
     static bool CheckHasVideo();
 

@@ -245,11 +245,20 @@ TEST_F(PlacementTest, TheBannerAppearsAtTheFirstCheckThatFindsItReady) {
     Configure(R"({"vela": {"placements": {"myBanner": {"loadLatency": 3}}}})");
     world.LoadSceneImmediate(0);
     Step();
-    VelaAdvertisement::Instance()->ShowBanner(4);
+    AdvertismentSynthetic::ShowBanner(4);
     RunFor(3.2f);
     EXPECT_FALSE(Has("AdBanner VelaAds"));
     RunFor(0.6f);
     EXPECT_TRUE(Has("AdBanner VelaAds"));
+    EXPECT_TRUE(Logged(LogKind::Info, "VelaAds: banner shown at place 4"));
+}
+
+TEST_F(PlacementTest, EveryLevelStartAsksForTheBottomBanner) {
+    Boot();
+    EXPECT_TRUE(Has("AdBanner VelaAds"));
+    EXPECT_EQ(LogCount(LogKind::Info, "show banner"), 1);
+    LoadLevelAgain();
+    EXPECT_EQ(LogCount(LogKind::Info, "show banner"), 2);
     EXPECT_TRUE(Logged(LogKind::Info, "VelaAds: banner shown at place 4"));
 }
 
