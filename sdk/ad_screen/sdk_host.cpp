@@ -23,4 +23,10 @@ void SdkHost::After(float seconds, std::function<void()> fn) {
     engine::Tween::DelayedCall(Object(), seconds < 0.0f ? 0.0f : seconds, std::move(fn));
 }
 
+void SdkTimers::After(float seconds, std::function<void()> fn) {
+    SdkHost::After(seconds, [this, run = run_, fn = std::move(fn)] {
+        if (run_ == run) fn();
+    });
+}
+
 }  // namespace sdk

@@ -20,4 +20,18 @@ public:
     static void After(float seconds, std::function<void()> fn);
 };
 
+// The timers of one stand-in, which its next configuration cancels: a
+// callback asked for before the last Restart() does nothing when it comes
+// due, as a fresh app run would have forgotten it. Keep one for the life of
+// the program (a function-local static).
+class SdkTimers {
+public:
+    void Restart() { ++run_; }
+    // `fn` runs `seconds` from now through SdkHost::After, unless Restart() came in between.
+    void After(float seconds, std::function<void()> fn);
+
+private:
+    int run_ = 0;
+};
+
 }  // namespace sdk

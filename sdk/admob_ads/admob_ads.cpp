@@ -22,7 +22,6 @@ struct AdmobState {
     bool initializing = false;
     bool initialized = false;
     std::vector<std::function<void()>> waiting;
-    int run = 0;
 };
 
 AdmobState& State() {
@@ -32,11 +31,9 @@ AdmobState& State() {
 
 const AdUnitSettings& SettingsOf(UnitKind kind) { return State().kinds[static_cast<int>(kind)]; }
 
-void Later(float seconds, std::function<void()> fn) {
-    const int run = State().run;
-    SdkHost::After(seconds, [run, fn = std::move(fn)] {
-        if (State().run == run) fn();
-    });
+SdkTimers& Timers() {
+    static SdkTimers timers;
+    return timers;
 }
 
 // What a load of `kind` for `adUnitId` comes back with: nothing (filled) or the error.
@@ -58,7 +55,7 @@ bool ShowScreen(UnitKind kind, AdFormat format, std::function<void(bool watched)
     show.viewer = SettingsOf(kind).viewer;
     show.onEnd = [onEnd = std::move(onEnd)](AdScreenEnd end) {
         const bool watched = end == AdScreenEnd::Watched;
-        Later(0.0f, [onEnd, watched] { onEnd(watched); });
+        Timers().After(0.0f, [onEnd, watched] { onEnd(watched); });
     };
     return AdScreen::Show(std::move(show));
 }
@@ -79,9 +76,8 @@ BannerPlace PlaceOf(AdPosition position) {
 }  // namespace
 
 void Configure(const nlohmann::json& section) {
-    const int run = State().run + 1;
+    Timers().Restart();
     State() = AdmobState{};
-    State().run = run;
     AdmobState& state = State();
     state.initLatency = ReadSeconds(section, "initLatency", state.initLatency, "admob");
     const AdUnitSettings defaults = ReadAdUnitSettings(section, AdUnitSettings{}, "admob");
@@ -106,13 +102,13 @@ bool IsAppId(const std::string& id) {
 void MobileAds::Initialize(std::function<void()> done) {
     AdmobState& state = State();
     if (state.initialized) {
-        if (done) Later(0.0f, std::move(done));
+        if (done) Timers().After(0.0f, std::move(done));
         return;
     }
     if (done) state.waiting.push_back(std::move(done));
     if (state.initializing) return;
     state.initializing = true;
-    Later(state.initLatency, [] {
+    Timers().After(state.initLatency, [] {
         AdmobState& s = State();
         s.initializing = false;
         s.initialized = true;
@@ -132,7 +128,7 @@ void FullScreenAd::LoadAd(const AdRequest&) {
     const UnitKind kind = kind_ == FullScreenAd::Kind::Interstitial ? UnitKind::Interstitial : UnitKind::Rewarded;
     std::weak_ptr<FullScreenAd> weak = weak_from_this();
     const std::optional<AdError> outcome = LoadOutcome(kind, adUnitId_);
-    Later(SettingsOf(kind).loadLatency, [weak, outcome] {
+    Timers().After(SettingsOf(kind).loadLatency, [weak, outcome] {
         auto self = weak.lock();
         if (!self || !self->loading_) return;
         self->loading_ = false;
@@ -167,7 +163,7 @@ void InterstitialAd::Show() {
         return;
     }
     loaded_ = false;
-    Later(0.0f, [weak] {
+    Timers().After(0.0f, [weak] {
         if (auto self = weak.lock()) self->OnAdOpening.Invoke();
     });
 }
@@ -177,7 +173,7 @@ void RewardedAd::Show() {
     loaded_ = false;
     std::weak_ptr<RewardedAd> weak = std::static_pointer_cast<RewardedAd>(shared_from_this());
     if (SettingsOf(UnitKind::Rewarded).failShow) {
-        Later(0.0f, [weak] {
+        Timers().After(0.0f, [weak] {
             if (auto self = weak.lock()) self->OnAdFailedToShow.Invoke(AdError{"Internal error"});
         });
         return;
@@ -188,12 +184,12 @@ void RewardedAd::Show() {
             if (watched) self->OnUserEarnedReward.Invoke(Reward{});
             self->OnAdClosed.Invoke();
         })) {
-        Later(0.0f, [weak] {
+        Timers().After(0.0f, [weak] {
             if (auto self = weak.lock()) self->OnAdFailedToShow.Invoke(AdError{"Another ad is showing"});
         });
         return;
     }
-    Later(0.0f, [weak] {
+    Timers().After(0.0f, [weak] {
         if (auto self = weak.lock()) self->OnAdOpening.Invoke();
     });
 }
@@ -209,7 +205,7 @@ void RewardedAd::Destroy() {
 void BannerView::LoadAd(const AdRequest&) {
     std::weak_ptr<BannerView> weak = weak_from_this();
     const std::optional<AdError> outcome = LoadOutcome(UnitKind::Banner, adUnitId_);
-    Later(SettingsOf(UnitKind::Banner).loadLatency, [weak, outcome] {
+    Timers().After(SettingsOf(UnitKind::Banner).loadLatency, [weak, outcome] {
         auto self = weak.lock();
         if (!self || self->destroyed_) return;
         if (outcome) {
@@ -233,7 +229,7 @@ bool BannerView::IsShown() const { return !destroyed_ && AdBanner::IsShown(kNetw
 
 void AppOpenAd::LoadAd(const std::string& adUnitId, ScreenOrientation, const AdRequest&, LoadCallback callback) {
     const std::optional<AdError> outcome = LoadOutcome(UnitKind::AppOpen, adUnitId);
-    Later(SettingsOf(UnitKind::AppOpen).loadLatency, [outcome, callback = std::move(callback)] {
+    Timers().After(SettingsOf(UnitKind::AppOpen).loadLatency, [outcome, callback = std::move(callback)] {
         if (!callback) return;
         if (outcome) {
             callback(nullptr, outcome);
@@ -247,7 +243,7 @@ void AppOpenAd::Show() {
     std::weak_ptr<AppOpenAd> weak = weak_from_this();
     if (shown_ || SettingsOf(UnitKind::AppOpen).failShow || AdScreen::IsShowing()) {
         const std::string why = shown_ ? "The ad has already been shown" : "The ad could not be presented";
-        Later(0.0f, [weak, why] {
+        Timers().After(0.0f, [weak, why] {
             if (auto self = weak.lock()) self->OnAdFailedToPresentFullScreenContent.Invoke(AdError{why});
         });
         return;
@@ -256,7 +252,7 @@ void AppOpenAd::Show() {
     ShowScreen(UnitKind::AppOpen, AdFormat::AppOpen, [weak](bool) {
         if (auto self = weak.lock()) self->OnAdDidDismissFullScreenContent.Invoke();
     });
-    Later(0.0f, [weak] {
+    Timers().After(0.0f, [weak] {
         auto self = weak.lock();
         if (!self) return;
         self->OnAdDidPresentFullScreenContent.Invoke();

@@ -32,8 +32,6 @@ struct VelaState {
     bool initializing = false;
     bool initialized = false;
     BannerPosition bannerPosition = BannerPosition::BottomCenter;
-    // Bumped by Configure, so timers of an earlier run do nothing.
-    int run = 0;
 };
 
 VelaState& State() {
@@ -47,12 +45,10 @@ bool IsGameId(const std::string& id) {
     return !id.empty() && id.size() <= 32 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Runs `fn` later if no Configure came in between.
-void Later(float seconds, std::function<void()> fn) {
-    const int run = State().run;
-    SdkHost::After(seconds, [run, fn = std::move(fn)] {
-        if (State().run == run) fn();
-    });
+// Configure restarts them, so timers of an earlier run do nothing.
+SdkTimers& Timers() {
+    static SdkTimers timers;
+    return timers;
 }
 
 void Load(const std::string& name) {
@@ -60,7 +56,7 @@ void Load(const std::string& name) {
     if (found == State().placements.end() || found->second.loading || found->second.ready) return;
     Placement& placement = found->second;
     placement.loading = true;
-    Later(placement.settings.loadLatency, [name] {
+    Timers().After(placement.settings.loadLatency, [name] {
         Placement& p = State().placements[name];
         p.loading = false;
         if (!Online()) {
@@ -72,13 +68,13 @@ void Load(const std::string& name) {
             engine::Log::Info(std::string(VelaAds::kNetworkName) + ": placement '" + name + "' ready");
             return;
         }
-        Later(p.settings.retryDelay, [name] { Load(name); });
+        Timers().After(p.settings.retryDelay, [name] { Load(name); });
     });
 }
 
 void Deliver(const VelaAds::ShowOptions& options, VelaAds::ShowResult result) {
     if (!options.resultCallback) return;
-    Later(0.0f, [callback = options.resultCallback, result] { callback(result); });
+    Timers().After(0.0f, [callback = options.resultCallback, result] { callback(result); });
 }
 
 }  // namespace
@@ -93,9 +89,8 @@ const char* ShowResultName(VelaAds::ShowResult result) {
 }
 
 void VelaAds::Configure(const nlohmann::json& section) {
-    const int run = State().run + 1;
+    Timers().Restart();
     State() = VelaState{};
-    State().run = run;
     VelaState& state = State();
     state.initLatency = ReadSeconds(section, "initLatency", state.initLatency, "vela");
     state.defaults = ReadAdUnitSettings(section, AdUnitSettings{}, "vela");
@@ -128,7 +123,7 @@ void VelaAds::Initialize(const std::string& gameId, bool /*testMode*/) {
     }
     state.initializing = true;
     state.gameId = gameId;
-    Later(state.initLatency, [] {
+    Timers().After(state.initLatency, [] {
         VelaState& s = State();
         s.initializing = false;
         if (!Online()) {

@@ -8,6 +8,7 @@
 #include "engine/device/wall_clock.h"
 #include "sdk/ad_screen/ad_banner.h"
 #include "sdk/ad_screen/ad_unit_settings.h"
+#include "sdk/ad_screen/sdk_host.h"
 #include "sdk/admob_ads/admob_ads.h"
 #include "sdk/vela_ads/vela_ads.h"
 #include "tests/support/test_world.h"
@@ -92,6 +93,35 @@ TEST_F(StandInTest, TheSecondNetworkAnswersLaterAndNeverInsideTheCall) {
     EXPECT_EQ(results, 0);
     Step(2);
     EXPECT_EQ(results, 1);
+}
+
+TEST_F(StandInTest, ANewConfigurationForgetsWhatEachNetworkHadPendingAndOnlyThat) {
+    sdk::VelaAds::Configure(nlohmann::json::parse(R"({"initLatency": 0.2})"));
+    sdk::admob::Configure(nlohmann::json::parse(R"({"initLatency": 0.2})"));
+    sdk::VelaAds::Initialize("12345", false);
+    bool admobReady = false;
+    sdk::admob::MobileAds::Initialize([&] { admobReady = true; });
+    sdk::VelaAds::Configure({});
+    RunFor(0.5f);
+    EXPECT_FALSE(sdk::VelaAds::IsInitialized());
+    EXPECT_FALSE(Logged(LogKind::Info, "VelaAds: initialised"));
+    EXPECT_TRUE(admobReady) << "the other network's timers run on";
+
+    sdk::admob::Configure({});
+    admobReady = false;
+    sdk::admob::MobileAds::Initialize([&] { admobReady = true; });
+    sdk::admob::Configure({});
+    RunFor(1.0f);
+    EXPECT_FALSE(admobReady);
+    EXPECT_FALSE(sdk::admob::MobileAds::IsInitialized());
+
+    sdk::SdkTimers timers;
+    int fired = 0;
+    timers.After(0.1f, [&] { ++fired; });
+    timers.Restart();
+    timers.After(0.1f, [&] { fired += 10; });
+    RunFor(0.3f);
+    EXPECT_EQ(fired, 10);
 }
 
 TEST_F(StandInTest, WithNoNetworkNothingLoads) {
