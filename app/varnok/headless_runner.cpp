@@ -4,6 +4,7 @@
 
 #include "app/scenes/scenes.h"
 #include "app/varnok/script_player.h"
+#include "app/varnok/simulation_times.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/device/application_lifecycle.h"
@@ -18,7 +19,11 @@ long HeadlessRunner::Run(std::optional<double> seconds, ScriptPlayer* script) {
     while ((frames < 0 || run < frames) && !stopRequested_ && !life.quitting()) {
         if (script) script->Tick(static_cast<double>(run) * kFrameSeconds);
         if (life.quitting()) break;
-        world_.Step(kFrameSeconds);
+        if (times_) {
+            times_->Step(world_, kFrameSeconds);
+        } else {
+            world_.Step(kFrameSeconds);
+        }
         ++run;
     }
     return run;

@@ -10,6 +10,7 @@ class World;
 namespace varnok {
 
 class ScriptPlayer;
+class SimulationTimes;
 
 // Runs the game without a window: every frame is 1/60 s of simulated time,
 // stepped as fast as the machine allows.
@@ -17,7 +18,8 @@ class HeadlessRunner {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    explicit HeadlessRunner(engine::World& world) : world_(world) {}
+    // With `times`, each frame's simulation time is kept there.
+    explicit HeadlessRunner(engine::World& world, SimulationTimes* times = nullptr) : world_(world), times_(times) {}
     // Boots scene 0 and runs for `seconds` of simulated time, until the app
     // quits, or until Stop(); a script's actions run before the frames they
     // fall on. Returns the number of frames run.
@@ -27,6 +29,7 @@ public:
 
 private:
     engine::World& world_;
+    SimulationTimes* times_;
     volatile std::sig_atomic_t stopRequested_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "app/varnok/prefs_dump.h"
 #include "app/varnok/script.h"
 #include "app/varnok/script_player.h"
+#include "app/varnok/simulation_times.h"
 #include "app/varnok/startup_timeline.h"
 #include "app/varnok/window_runner.h"
 #include "engine/core/log.h"
@@ -111,13 +112,15 @@ int main(int argc, char** argv) {
     if (options.render && !renderer.CreateOffscreen(options.windowWidth, options.windowHeight)) {
         engine::Log::Error("No off-screen renderer: shots will be skipped");
     }
-    varnok::HeadlessRunner runner(session->world);
+    varnok::SimulationTimes times;
+    varnok::HeadlessRunner runner(session->world, options.frameTimesFile.empty() ? nullptr : &times);
     activeRunner = &runner;
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     engine::Log::Info("Varnok starting headless");
     const long frames = runner.Run(options.seconds, session->script.get());
     activeRunner = nullptr;
+    if (!options.frameTimesFile.empty()) times.Write(options.frameTimesFile);
     session->Finish(frames);
     return exitCode;
 }

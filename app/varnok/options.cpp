@@ -71,6 +71,7 @@ const std::vector<ValueFlag>& ValueFlags() {
         {"--audio-capture", [](Options& o, const std::string& v) { return o.audioCaptureFile = v, true; }, "a file"},
         {"--sdk-config", [](Options& o, const std::string& v) { return o.sdkConfigFile = v, true; }, "a file"},
         {"--analytics", [](Options& o, const std::string& v) { return o.analyticsFile = v, true; }, "a file"},
+        {"--frame-times", [](Options& o, const std::string& v) { return o.frameTimesFile = v, true; }, "a file"},
         {"--opened-from-notification",
          [](Options& o, const std::string& v) {
              int id = 0;
@@ -109,6 +110,7 @@ std::string UsageText() {
            "  --sdk-config FILE     outside-SDK stand-in settings\n"
            "  --analytics FILE      write analytics events to FILE (JSON Lines)\n"
            "  --catalogue URL       fetch the cross-promotion catalogue from URL\n"
+           "  --frame-times FILE    with --headless: write each frame's simulation time in ms (no drawing) to FILE\n"
            "  --opened-from-notification ID  start as if the player tapped local notification ID\n"
            "  --help                show this text\n";
 }

@@ -31,6 +31,8 @@ struct Options {
     std::string catalogueUrl;
     // The local notification the player tapped to open the game (the system hands it over on a phone).
     std::optional<int> openedFromNotification;
+    // Each headless frame's simulation time (without drawing) goes to this file as JSON.
+    std::string frameTimesFile;
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/serialize/object_dumper.h"
 #include "engine/serialize/type_registry.h"
 #include "engine/serialize/write_context.h"
+#include "engine/ui/rect_transform.h"
 
 namespace varnok {
 
@@ -49,19 +50,27 @@ json DumpState(const engine::World& world, const engine::TypeRegistry& registry)
             FlattenReferences(fields);
             components[type->name] = std::move(fields);
         }
-        objects.push_back({{"path", engine::ObjectPath(*object)},
-                           {"name", object->name},
-                           {"tag", object->tag()},
-                           {"layer", object->layer},
-                           {"activeSelf", object->activeSelf()},
-                           {"activeInHierarchy", object->activeInHierarchy()},
-                           {"position", {p.x, p.y, p.z}},
-                           {"components", std::move(components)}});
+        json entry = {{"path", engine::ObjectPath(*object)},
+                      {"name", object->name},
+                      {"tag", object->tag()},
+                      {"layer", object->layer},
+                      {"activeSelf", object->activeSelf()},
+                      {"activeInHierarchy", object->activeInHierarchy()},
+                      {"position", {p.x, p.y, p.z}},
+                      {"components", std::move(components)}};
+        // Where a shown interface element is on the screen, so a tester
+        // outside the game can touch it.
+        if (const auto* rect = object->GetComponent<engine::RectTransform>(); rect && object->activeInHierarchy()) {
+            const engine::UiRect bounds = rect->screenBounds();
+            entry["screenRect"] = {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
+        }
+        objects.push_back(std::move(entry));
     }
     const engine::Vector3 mouse = engine::Input::mousePosition();
     json input = {{"mousePosition", {mouse.x, mouse.y}},
                   {"mouseButton", engine::Input::GetMouseButton(0)},
-                  {"touchCount", engine::Input::touchCount()}};
+                  {"touchCount", engine::Input::touchCount()},
+                  {"screen", {engine::Screen::width(), engine::Screen::height()}}};
     return {{"time", engine::Time::unscaledTime},
             {"timeScale", engine::Time::timeScale},
             {"scene", world.activeSceneIndex()},

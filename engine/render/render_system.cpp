@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
@@ -149,6 +150,7 @@ void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue, float as
 
 void RenderSystem::Render() {
     if (!device_) return;
+    const auto started = std::chrono::steady_clock::now();
     device_->MatchWindowSize();
     FrameView view;
     Camera* camera = MainCamera();
@@ -173,6 +175,7 @@ void RenderSystem::Render() {
         vertices_ += static_cast<std::int64_t>(batch.instanceCount) * batch.mesh->vertexCount();
     }
     if (window() && SDL_GetWindowFlags(window()) & SDL_WINDOW_SHOWN) device_->Present();
+    drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void RenderSystem::Finish() const {

@@ -60,6 +60,9 @@ public:
     // the last frame drew.
     int instances() const { return instances_; }
     std::int64_t vertices() const { return vertices_; }
+    // The CPU time the last Render() took, in seconds (0 until a device draws):
+    // what a frame spent drawing, apart from the game's own work.
+    double lastDrawSeconds() const { return drawSeconds_; }
     // Waits until the GL has drawn every frame asked of it (for frame timing).
     void Finish() const;
 
@@ -98,6 +101,7 @@ private:
     int drawCalls_ = 0;
     int instances_ = 0;
     std::int64_t vertices_ = 0;
+    double drawSeconds_ = 0.0;
 };
 
 }  // namespace engine
