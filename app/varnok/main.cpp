@@ -58,7 +58,8 @@ struct Session {
 // Runs the window until it ends, its session owned by the run's end.
 void RunWindow(std::unique_ptr<Session> made, const varnok::Options& options, varnok::StartupTimeline& timeline) {
     std::shared_ptr<Session> session = std::move(made);
-    auto runner = std::make_shared<varnok::WindowRunner>(session->world, options, &timeline);
+    auto times = options.frameTimesFile.empty() ? nullptr : std::make_shared<varnok::SimulationTimes>();
+    auto runner = std::make_shared<varnok::WindowRunner>(session->world, options, &timeline, times.get());
     // The page's window.varnok reads these.
     auto dump = std::make_shared<engine::PageValue>("dump", [session] {
         const auto state = session->host.State();
@@ -66,9 +67,14 @@ void RunWindow(std::unique_ptr<Session> made, const varnok::Options& options, va
     });
     auto frames = std::make_shared<engine::PageValue>(
         "frames", [runner = runner.get()] { return std::to_string(runner->framesDrawn()); });
-    runner->Run(options.seconds, session->script.get(), [session, runner, dump, frames]() mutable {
+    auto stats = std::make_shared<engine::PageValue>(
+        "stats", [times] { return times ? times->ToJson() : std::string("null"); });
+    runner->Run(options.seconds, session->script.get(), [session, runner, dump, frames, stats, times,
+                                                         file = options.frameTimesFile]() mutable {
         dump.reset();
         frames.reset();
+        stats.reset();
+        if (times) times->Write(file);
         if (runner->windowFailed()) {
             std::fprintf(stderr, "varnok: no window could be opened. Run `varnok --headless` to play without one.\n");
             exitCode = 1;

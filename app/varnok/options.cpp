@@ -110,7 +110,7 @@ std::string UsageText() {
            "  --sdk-config FILE     outside-SDK stand-in settings\n"
            "  --analytics FILE      write analytics events to FILE (JSON Lines)\n"
            "  --catalogue URL       fetch the cross-promotion catalogue from URL\n"
-           "  --frame-times FILE    with --headless: write each frame's simulation time in ms (no drawing) to FILE\n"
+           "  --frame-times FILE    write each frame's simulation time in ms (no drawing) to FILE at the end\n"
            "  --opened-from-notification ID  start as if the player tapped local notification ID\n"
            "  --help                show this text\n";
 }

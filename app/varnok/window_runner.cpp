@@ -5,6 +5,7 @@
 
 #include "app/scenes/scenes.h"
 #include "app/varnok/script_player.h"
+#include "app/varnok/simulation_times.h"
 #include "app/varnok/startup_timeline.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -49,7 +50,12 @@ bool WindowRunner::Frame(std::optional<double> seconds, ScriptPlayer* script) {
     lastSeconds_ = now;
     // The first frame has nothing before it to measure: count it as one display frame.
     const bool fixed = script != nullptr || frames_ == 0;
-    world_.Step(static_cast<float>(fixed ? kScriptFrameSeconds : delta));
+    const auto step = static_cast<float>(fixed ? kScriptFrameSeconds : delta);
+    if (times_) {
+        times_->Step(world_, step);
+    } else {
+        world_.Step(step);
+    }
     ++frames_;
     if (!opened_) {
         // The boot frame runs with no window: the boot scene only hands

@@ -13,6 +13,7 @@ class World;
 namespace varnok {
 
 class ScriptPlayer;
+class SimulationTimes;
 class StartupTimeline;
 
 // Runs the game in a resizable window (in a browser: the page's canvas) at
@@ -26,8 +27,10 @@ class WindowRunner {
 public:
     // `timeline`, when given, is told of the window, the boot scene and the
     // first frame, and logs its line once that frame is shown.
-    WindowRunner(engine::World& world, const Options& options, StartupTimeline* timeline = nullptr)
-        : world_(world), options_(options), pump_(world), timeline_(timeline) {}
+    // With `times`, each frame's simulation time is kept there.
+    WindowRunner(engine::World& world, const Options& options, StartupTimeline* timeline = nullptr,
+                 SimulationTimes* times = nullptr)
+        : world_(world), options_(options), pump_(world), timeline_(timeline), times_(times) {}
     // Boots scene 0, runs its one frame, opens the window and runs until the
     // window closes, the app quits or `seconds` of unscaled time have
     // passed; then `stopped` runs. On the desktop Run returns after that, in
@@ -46,6 +49,7 @@ private:
     const Options& options_;
     engine::EventPump pump_;
     StartupTimeline* timeline_;
+    SimulationTimes* times_;
     bool opened_ = false;
     bool openFailed_ = false;
     long frames_ = 0;

@@ -8,7 +8,8 @@ TEST(OptionsTest, ReadsEveryFlag) {
     auto r = ParseOptions(
         {"--headless", "--seconds", "2.5", "--seed", "42", "--log", "/tmp/x.log", "--prefs", "/tmp/p.db",
          "--render", "--window", "720x1280", "--script", "s.jsonl", "--clock", "2026-12-22T09:30:00Z",
-         "--audio-capture", "a.raw", "--data", "d", "--sdk-config", "sdk.json", "--analytics", "a.jsonl"});
+         "--audio-capture", "a.raw", "--data", "d", "--sdk-config", "sdk.json", "--analytics", "a.jsonl",
+         "--frame-times", "t.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -24,12 +25,13 @@ TEST(OptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(r.options.dataDir, "d");
     EXPECT_EQ(r.options.sdkConfigFile, "sdk.json");
     EXPECT_EQ(r.options.analyticsFile, "a.jsonl");
+    EXPECT_EQ(r.options.frameTimesFile, "t.json");
 }
 
 TEST(OptionsTest, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "abc"}, {"--seconds", "nan"},
-        {"--seed", "1.5"}, {"--seed", "-3"}, {"--log"}, {"--prefs"}, {"--fly"},
+        {"--seed", "1.5"}, {"--seed", "-3"}, {"--log"}, {"--frame-times"}, {"--prefs"}, {"--fly"},
         {"--window", "540"}, {"--window", "0x960"}, {"--window", "540x960x2"}, {"--clock", "yesterday"},
         {"--clock", "2026-12-22T09:30:00; rm -rf /"},
     };
