@@ -13,6 +13,10 @@ engine::TweenHandle TweenProperty(engine::Transform& transform, bool scale, cons
 
 }  // namespace
 
+void OutAndBackMover::Start() {
+    if (isStart) StartChainAfter(delayStart, isLoop);
+}
+
 void OutAndBackMover::StartChain(bool loop) {
     if (shakePhase() == ShakePhase::BeforeOutward) {
         RunShake(loop, &OutAndBackMover::Cycle);
@@ -22,15 +26,15 @@ void OutAndBackMover::StartChain(bool loop) {
 }
 
 void OutAndBackMover::StartChainAfter(float delay, bool loop) {
-    if (!SettingsCheck(*this, typeName(), warned_).Pause("delayStart", delay).Passed()) return;
+    if (!SettingsCheck(*this, typeName_, warned_).Pause("delayStart", delay).Passed()) return;
     engine::Tween::DelayedCall(*this, delay, [self = engine::Ref<OutAndBackMover>(this), loop] {
         if (self) self->StartChain(loop);
     });
 }
 
 bool OutAndBackMover::SettingsPass() {
-    SettingsCheck check(*this, typeName(), warned_);
-    check.Duration("speed", outwardSeconds()).Duration("speedBack", returnSeconds());
+    SettingsCheck check(*this, typeName_, warned_);
+    check.Duration("speed", speed).Duration("speedBack", speedBack);
     check.Pause("pause before the return", pauseBeforeReturn());
     if (shakePhase() != ShakePhase::None) {
         check.Duration("timeShake", shake().seconds).Finite("strengShake", shake().strength);
@@ -41,7 +45,7 @@ bool OutAndBackMover::SettingsPass() {
 
 void OutAndBackMover::Cycle(bool loop) {
     if (!RecordEnds()) {
-        SettingsCheck(*this, typeName(), warned_).Present("pointTarget", false).Passed();
+        SettingsCheck(*this, typeName_, warned_).Present("pointTarget", false).Passed();
         return;
     }
     if (!SettingsPass()) return;
@@ -49,8 +53,8 @@ void OutAndBackMover::Cycle(bool loop) {
 }
 
 void OutAndBackMover::Outward(bool loop) {
-    TweenProperty(*transform(), property() == Property::LocalScale, cycleEnd(), outwardSeconds())
-        .SetEase(outwardEase())
+    TweenProperty(*transform(), property() == Property::LocalScale, cycleEnd(), speed)
+        .SetEase(ease)
         .OnComplete([self = engine::Ref<OutAndBackMover>(this), loop] {
             if (!self) return;
             if (self->shakePhase() == ShakePhase::AfterOutward) {
@@ -68,12 +72,12 @@ void OutAndBackMover::AfterOutward(bool loop) {
 }
 
 void OutAndBackMover::Return(bool loop) {
-    TweenProperty(*transform(), property() == Property::LocalScale, cycleStart(), returnSeconds())
+    TweenProperty(*transform(), property() == Property::LocalScale, cycleStart(), speedBack)
         .SetEase(returnEase())
         .OnComplete([self = engine::Ref<OutAndBackMover>(this), loop] {
             if (!self || !self->KeepsLooping(loop)) return;
             const float pause = self->pauseBeforeNextCycle();
-            if (!SettingsCheck(*self, self->typeName(), self->warned_).Pause("pause before the next cycle", pause)
+            if (!SettingsCheck(*self, self->typeName_, self->warned_).Pause("pause before the next cycle", pause)
                      .Passed()) {
                 return;
             }
@@ -85,7 +89,7 @@ void OutAndBackMover::Return(bool loop) {
 
 void OutAndBackMover::RunShake(bool loop, void (OutAndBackMover::*next)(bool)) {
     const Shake settings = shake();
-    if (!SettingsCheck(*this, typeName(), warned_)
+    if (!SettingsCheck(*this, typeName_, warned_)
              .Duration("timeShake", settings.seconds)
              .Finite("strengShake", settings.strength)
              .Passed()) {
@@ -97,4 +101,11 @@ void OutAndBackMover::RunShake(bool loop, void (OutAndBackMover::*next)(bool)) {
         .OnComplete([self = engine::Ref<OutAndBackMover>(this), loop, next] {
         if (self) ((*self).*next)(loop);
     });
+}
+
+bool OutAndBackPositionMover::RecordTowards(const engine::Ref<engine::GameObject>& target) {
+    if (!target) return false;
+    moveStart = transform()->position();
+    moveEnd = target->transform()->position();
+    return true;
 }
