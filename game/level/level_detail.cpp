@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/crowd/movement.h"
 #include "game/progress/button_upgrade.h"
+#include "game/progress/reward_video.h"
 #include "store/game_data.h"
 #include "sdk/daily_rewards/daily_rewards.h"
 #include "sdk/daily_rewards/daily_rewards_interface.h"
@@ -75,16 +76,17 @@ void LevelDetail::Start() {
     SetCoin();
     SetParticle();
     // The request is reported at the click, before any video plays.
-    const auto bindVideo = [this](const engine::Ref<engine::Button>& button, bool isShop, const char* panel) {
+    const auto bindVideo = [this](const engine::Ref<engine::Button>& button, RewardedPlacement placement) {
         if (!button) return;
-        button->onClick.AddListener([this, isShop, panel] {
+        const bool isShop = placement == RewardedPlacement::ShopPanel;
+        button->onClick.AddListener([this, isShop, placement] {
             WatchAds(isShop);
-            GameTracking::LogWatchVideoReward(panel);
+            RewardVideo::ReportWatch(placement);
         });
     };
-    bindVideo(btnAdsNext, false, "panel_WIN");
-    bindVideo(btnAdsRetry, false, "panel_LOSE");
-    bindVideo(btnAdsShop, true, "panel_SHOP");
+    bindVideo(btnAdsNext, RewardedPlacement::WinPanel);
+    bindVideo(btnAdsRetry, RewardedPlacement::LosePanel);
+    bindVideo(btnAdsShop, RewardedPlacement::ShopPanel);
     if (btnDailyReward) btnDailyReward->onClick.AddListener([this] { OnClickDailyReward(); });
     claimListener_ = sdk::DailyRewards::Instance().AddClaimListener([this](int day) { OnClaimPrizeDailyRewards(day); });
     // A prize that is ready is offered as soon as the level opens.
@@ -313,27 +315,18 @@ void LevelDetail::ShowAdsFull(std::function<void()> onDone) {
 }
 
 void LevelDetail::WatchAds(bool isShop) {
-    const TypeAds preference = AdvertismentSynthetic::DrawPreference();
-    const std::string watched = AdvertismentSynthetic::RewardText(preference);
-    if (TimePlay::instance) TimePlay::instance->showAds = true;
     engine::Ref<LevelDetail> self(this);
-    AdvertismentSynthetic::ShowVideoReward(
-        preference,
-        [self, isShop, watched] {
-            if (TimePlay::instance) TimePlay::instance->LowerShowAdsLater();
-            GameTracking::LogTypeAds(watched);
-            if (!self) return;
-            self->AddCoins(kVideoCoins);
-            if (!isShop) {
-                SetButtonShown(self->btnAdsNext, false);
-                SetButtonShown(self->btnAdsRetry, false);
-            }
-            // An upgrade the new balance pays for becomes available.
-            if (self->btnUpgrade) {
-                if (auto* upgrade = self->btnUpgrade->gameObject()->GetComponent<ButtonUpgrade>()) upgrade->CheckPrice();
-            }
-        },
-        [self] {
-            if (self) self->ShowNoti("There is no more ads. Comeback later!");
-        });
+    // The win and lose panels' videos differ only in the watch report their buttons send.
+    RewardVideo::Watch(isShop ? RewardedPlacement::ShopPanel : RewardedPlacement::WinPanel, [self, isShop] {
+        if (!self) return;
+        self->AddCoins(kVideoCoins);
+        if (!isShop) {
+            SetButtonShown(self->btnAdsNext, false);
+            SetButtonShown(self->btnAdsRetry, false);
+        }
+        // An upgrade the new balance pays for becomes available.
+        if (self->btnUpgrade) {
+            if (auto* upgrade = self->btnUpgrade->gameObject()->GetComponent<ButtonUpgrade>()) upgrade->CheckPrice();
+        }
+    });
 }

@@ -13,12 +13,9 @@
 #include "game/crowd/movement.h"
 #include "game/crowd/weapons.h"
 #include "store/game_data.h"
-#include "store/time_play.h"
 #include "game/progress/progress_link.h"
 #include "game/progress/reward_video.h"
 #include "game/progress/upgrade_rules.h"
-#include "services/ads/advertisment_synthetic.h"
-#include "services/tracking/game_tracking.h"
 #include "ui/sound_manager.h"
 
 namespace {
@@ -173,20 +170,17 @@ void ButtonUpgrade::UpgradeCoin() { Click(&ButtonUpgrade::Coin); }
 void ButtonUpgrade::UpgradeHeal() { Click(&ButtonUpgrade::Heal); }
 
 void ButtonUpgrade::WatchAdsUpgrade(std::function<void()> onDone) {
-    GameTracking::LogWatchVideoReward("panel_UPGRADE");
-    const TypeAds preference = AdvertismentSynthetic::DrawPreference();
+    RewardVideo::ReportWatch(RewardedPlacement::Upgrade);
     engine::Ref<ButtonUpgrade> self(this);
-    RewardVideo::Show(
-        preference,
-        [self, onDone, analytics = AdvertismentSynthetic::RewardText(preference)] {
-            GameTracking::LogTypeAds(analytics);
+    RewardVideo::Watch(
+        RewardedPlacement::Upgrade,
+        [self, onDone] {
             if (!self) return;
             self->isBuying = false;
             if (onDone) onDone();
         },
         [self] {
             if (self) self->isBuying = false;
-            if (ProgressLink::current) ProgressLink::current->ShowNoti("There is no more ads. Comeback later!");
         });
 }
 

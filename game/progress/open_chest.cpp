@@ -9,7 +9,6 @@
 #include "game/progress/progress_link.h"
 #include "game/progress/reward_video.h"
 #include "store/game_data.h"
-#include "services/ads/advertisment_synthetic.h"
 
 namespace {
 
@@ -107,21 +106,16 @@ void OpenChest::ReopenChest() {
 void OpenChest::WatchAdsKey() {
     if (watchAds) return;
     engine::Ref<OpenChest> self(this);
-    RewardVideo::Show(
-        AdvertismentSynthetic::DrawPreference(),
-        [self] {
-            if (!self) return;
-            SetShown(self->btnAdsKey, false);
-            SetShown(self->btnContinue, false);
-            self->watchAds = true;
-            for (const auto& key : self->listKey) SetShown(key, true);
-            if (GameData::instance) GameData::instance->SetKey(kKeys);
-            RefreshHudKeys();
-            self->ReopenChest();
-        },
-        [] {
-            if (ProgressLink::current) ProgressLink::current->ShowNoti("There is no more ads. Comeback later!");
-        });
+    RewardVideo::Watch(RewardedPlacement::ChestKeys, [self] {
+        if (!self) return;
+        SetShown(self->btnAdsKey, false);
+        SetShown(self->btnContinue, false);
+        self->watchAds = true;
+        for (const auto& key : self->listKey) SetShown(key, true);
+        if (GameData::instance) GameData::instance->SetKey(kKeys);
+        RefreshHudKeys();
+        self->ReopenChest();
+    });
 }
 
 void OpenChest::Continue() {

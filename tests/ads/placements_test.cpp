@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/level/level_detail.h"
 #include "game/level/retry_button.h"
+#include "game/progress/reward_video.h"
 #include "store/check_day.h"
 #include "sdk/ad_screen/ad_screen.h"
 #include "services/ads/admod_advertisement.h"
@@ -131,6 +132,74 @@ TEST_F(PlacementTest, TheShopVideoStaysAndPaysEveryTime) {
     EXPECT_TRUE(level->btnAdsShop->gameObject()->activeSelf());
     EXPECT_EQ(level->txtCoinShop->text, std::to_string(before + 600));
 }
+
+struct PlacementCase {
+    const char* name;
+    RewardedPlacement placement;
+    // The watch report expected, or empty for none.
+    const char* watchReport;
+    bool reportsNetwork;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class RewardedPlacementTest : public AdsFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+// Every rewarded placement of the game, watched to the end: its own reports
+// and the reward once.
+TEST_P(RewardedPlacementTest, ReportsAndRewardsAsItsRowSays) {
+    const PlacementCase& c = GetParam();
+    Configure(R"({"vela": {"outcome": "finished", "seconds": 0.1, "loadLatency": 0.2}})");
+    Boot();
+    RunFor(0.5f);
+    int rewarded = 0;
+    RewardVideo::ReportWatch(c.placement);
+    RewardVideo::Watch(c.placement, [&rewarded] { ++rewarded; });
+    EXPECT_TRUE(ShowAds());
+    RunFor(0.5f);
+    EXPECT_EQ(rewarded, 1);
+    RunFor(1.1f);
+    EXPECT_FALSE(ShowAds()) << "lowered a second after the reward";
+    const std::vector<std::string> names = events.Names();
+    EXPECT_EQ(CountPrefixed(names, "WatchVideoReward_", ""), *c.watchReport ? 1 : 0);
+    if (*c.watchReport) {
+        EXPECT_TRUE(Contains(names, std::string("WatchVideoReward_") + c.watchReport));
+    }
+    EXPECT_EQ(CountPrefixed(names, "TypeAds_", "_Reward"), c.reportsNetwork ? 1 : 0);
+}
+
+const PlacementCase kPlacements[] = {
+    {"WinPanel", RewardedPlacement::WinPanel, "panel_WIN", true},
+    {"LosePanel", RewardedPlacement::LosePanel, "panel_LOSE", true},
+    {"ShopPanel", RewardedPlacement::ShopPanel, "panel_SHOP", true},
+    {"Upgrade", RewardedPlacement::Upgrade, "panel_UPGRADE", true},
+    {"ChestKeys", RewardedPlacement::ChestKeys, "", false},
+};
+
+TEST_F(PlacementTest, EveryRewardedPlacementWithNoVideoShowsTheNoticeAndRewardsNothing) {
+    Configure(R"({"vela": {"fill": false}})");
+    Boot();
+    LevelDetail* level = LevelDetail::instance.get();
+    ASSERT_NE(level, nullptr);
+    for (const PlacementCase& c : kPlacements) {
+        SCOPED_TRACE(c.name);
+        level->popupUI->SetActive(false);
+        bool rewarded = false;
+        bool unavailable = false;
+        RewardVideo::Watch(c.placement, [&rewarded] { rewarded = true; }, [&unavailable] { unavailable = true; });
+        EXPECT_TRUE(unavailable);
+        EXPECT_TRUE(level->popupUI->activeSelf());
+        EXPECT_EQ(level->txtNoti->text, kNoAds);
+        RunFor(1.0f);
+        EXPECT_FALSE(rewarded);
+    }
+    EXPECT_EQ(CountPrefixed(events.Names(), "TypeAds_", "_Reward"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, RewardedPlacementTest,
+    ::testing::ValuesIn(kPlacements),
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct InterstitialCase {
     const char* name;
