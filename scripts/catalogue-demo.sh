@@ -17,7 +17,21 @@ cp -r "$root/data/catalogue/images" "$site/"
 sed "s/PORT/$port/g" "$root/data/catalogue/catalogue.json" > "$site/catalogue.json"
 
 url="http://127.0.0.1:$port/catalogue.json"
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1 &
+# The game in a browser fetches the catalogue and its pictures from another
+# origin than its page, under a cross-origin isolated page (COEP require-corp):
+# it may read them only with these headers.
+python3 - "$port" "$site" >/dev/null 2>&1 <<'PY' &
+import functools, http.server, sys
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def end_headers(self):
+        self.send_header("Access-Control-Allow-Origin", "*")
+        self.send_header("Cross-Origin-Resource-Policy", "cross-origin")
+        super().end_headers()
+
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+                                functools.partial(Handler, directory=sys.argv[2])).serve_forever()
+PY
 server=$!
 for _ in $(seq 50); do
   python3 -c "import urllib.request,sys; urllib.request.urlopen(sys.argv[1], timeout=1)" "$url" 2>/dev/null && break
