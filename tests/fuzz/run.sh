@@ -58,11 +58,16 @@ fuzz_one() {
   for s in $seeds; do seed_dirs+=("$root/$s"); done
   local dict=()
   [ -f "$root/tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
+  # libFuzzer exits 0 only when the time ran out with nothing found; its
+  # status is kept for the summary, since a background job's is lost.
+  local status=0
   (cd "$findings" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/$name" -max_total_time="$each" -max_len="$max_len" -timeout=10 -print_final_stats=1 "${dict[@]}" \
-    "$corpus" "${seed_dirs[@]}" > "$build/$name.log" 2>&1) || true
+    "$corpus" "${seed_dirs[@]}" > "$build/$name.log" 2>&1) || status=$?
+  echo "$status" > "$build/$name.status"
 }
 
+rm -f "$build"/*.status
 pids=()
 for i in "${!targets[@]}"; do
   if [ "$i" -ge "$parallel" ]; then wait "${pids[$((i - parallel))]}"; fi
@@ -78,8 +83,9 @@ for t in "${targets[@]}"; do
   echo "== $name: ${each}s"
   grep -E "^(==|#[0-9]+ +DONE|stat::number_of_executed_units|SUMMARY|ERROR)" "$build/$name.log" || true
   runs=$(grep -Eo "stat::number_of_executed_units: [0-9]+" "$build/$name.log" | grep -Eo "[0-9]+$" || echo "?")
-  if grep -qE "^(==[0-9]+==ERROR|SUMMARY: )|deadly signal|Test unit written" "$build/$name.log"; then
-    echo "$name FAILED: see $build/$name.log and $build/findings/$name"
+  status=$(cat "$build/$name.status" 2>/dev/null || echo "none")
+  if [ "$status" != 0 ]; then
+    echo "$name FAILED (exit status $status): see $build/$name.log and $build/findings/$name"
     failed=1
   fi
   summary+=("$name: $runs runs in ${each}s")
