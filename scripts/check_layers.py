@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
 """Checks that the code's arrows point one way (see the layer list below).
 
-Usage: scripts/check_layers.py BUILD_DIR
+Usage: scripts/check_layers.py [--root SOURCE_DIR] BUILD_DIR
+
+SOURCE_DIR is the tree BUILD_DIR was configured from (default: this project).
 
 1. Include lines: a file includes only headers of its own module or of a
    module in a lower layer; two modules of one layer never include each
-   other. Only engine/ and sdk/ (and the engine's own tests, and the
-   benchmarks, which time the raw libraries beside our code) include the
-   platform libraries: SDL, GL, Bullet, SQLite, curl.
-2. The library link graph, read from CMake's file API in BUILD_DIR: no cycle,
-   and no library of ours links one in a higher layer or a sibling.
+   other; product code never includes the tests' or benchmarks' code. The
+   engine's rooms are layers of their own, so the same holds inside engine/.
+   The outside libraries (SDL, GL, Bullet, SQLite, curl) are included only
+   in the rooms that wrap them (PLATFORM below), the engine room's own tests
+   and the benchmarks, which time the raw libraries beside our code.
+2. The targets, read from CMake's file API in BUILD_DIR: the link graph of
+   our libraries has no cycle and no library links one in a higher layer or
+   a sibling; no target outside a library's rooms links that outside library
+   directly or sees its include folder (which a PUBLIC link passes upwards).
 
 Prints one line per broken arrow and exits 1 when there is any.
 """
 
+import argparse
 import json
 import os
 import re
@@ -21,13 +28,19 @@ import subprocess
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
-
 # Lowest first. A module is a folder; a deeper entry wins over a shallower one
 # (game/crowd is its own module, not part of game/). Modules of one layer are
 # siblings: neither includes nor links the other.
 LAYERS = [
-    ["engine"],
+    # The engine's rooms: the core; the host's differences; what builds on
+    # the core alone; the device and the simulations; what draws, sounds and
+    # talks to the network; the widgets, drawn by the renderer.
+    ["engine/core"],
+    ["engine/platform"],
+    ["engine/serialize", "engine/tween", "engine/input", "engine/prefs"],
+    ["engine/device", "engine/physics", "engine/anim"],
+    ["engine/render", "engine/net", "engine/audio"],
+    ["engine/ui"],
     ["sdk"],
     ["common"],
     ["store"],
@@ -39,19 +52,42 @@ LAYERS = [
     ["app/scenes"],
     ["app/varnok", "tools"],
 ]
-# Above every layer: they may include and link anything.
+# Above every layer: they may include and link anything, and nothing below includes them.
 TOP = ["tests", "bench"]
-
-PLATFORM = re.compile(r"#\s*include\s*[<\"](SDL[^>\"]*|GL/[^>\"]*|GLES\d?/[^>\"]*|EGL/[^>\"]*|bullet/[^>\"]*|"
-                      r"bt[A-Z][^>\"]*|Bullet\w*/[^>\"]*|sqlite3\.h|curl/[^>\"]*)[>\"]")
-OWN_INCLUDE = re.compile(r"#\s*include\s*\"([^\"]+)\"")
-SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
 RANK = {module: rank for rank, layer in enumerate(LAYERS) for module in layer}
 
 
+def engine_or_sdk(module):
+    return module == "sdk" or module.startswith("engine/")
+
+
+class Outside:
+    """An outside library: how its headers, its link names and its include folder look, and who may use it."""
+
+    def __init__(self, name, header, link, include_dir, may_use):
+        self.name = name
+        self.header = re.compile(r"(?:" + header + r")[^>\"]*")
+        self.link = re.compile(link)
+        self.include_dir = re.compile(include_dir) if include_dir else None
+        self.may_use = may_use
+
+
+PLATFORM = [
+    Outside("SDL", r"SDL\w*\.h|SDL2/", r"^SDL2\w*::|/libSDL2", r"/SDL2$", engine_or_sdk),
+    Outside("GL", r"GL/|GLES\d?/|EGL/", r"^OpenGL::|/lib(GL|GLES\w*|EGL)\.", None, engine_or_sdk),
+    Outside("Bullet", r"bullet/|bt[A-Z]\w*\.h|Bullet\w*/|LinearMath/", r"Bullet\w*|LinearMath", r"/bullet$",
+            lambda module: module == "engine/physics"),
+    Outside("SQLite", r"sqlite3\.h", r"^SQLite::|/libsqlite3", None, lambda module: module == "engine/prefs"),
+    Outside("curl", r"curl/", r"^CURL::|/libcurl", None, lambda module: module == "engine/platform"),
+]
+ANGLE_INCLUDE = re.compile(r"#\s*include\s*[<\"]([^>\"]+)[>\"]")
+OWN_INCLUDE = re.compile(r"#\s*include\s*\"([^\"]+)\"")
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
+
+
 def module_of(path):
-    """The module a project-relative path belongs to, or None outside the layers."""
+    """The module a source-relative path belongs to, or None outside the layers."""
     parts = Path(path).parts
     for depth in (2, 1):
         candidate = "/".join(parts[:depth])
@@ -71,48 +107,78 @@ def arrow_error(source, target):
     return f"{target} is in a higher layer than {source}"
 
 
-def check_includes():
-    errors = []
-    for dirpath, dirnames, filenames in os.walk(ROOT):
-        rel_dir = Path(dirpath).relative_to(ROOT)
-        dirnames[:] = [d for d in dirnames if not d.startswith(".") and not (rel_dir == Path(".") and d.startswith("build"))]
-        for name in filenames:
+def outside_library(header):
+    """The outside library a header (as written in an include line) belongs to, or None."""
+    for library in PLATFORM:
+        if library.header.fullmatch(header):
+            return library
+    return None
+
+
+def platform_room(root, rel, source):
+    """The module whose outside libraries the file may include: its own, or for an
+    engine room's tests that room's. None for the benchmarks, which may include any."""
+    top = rel.parts[0]
+    if top == "bench":
+        return None
+    if top == "tests" and len(rel.parts) > 2 and (root / "engine" / rel.parts[1]).is_dir():
+        return f"engine/{rel.parts[1]}"
+    return source or ""
+
+
+def source_files(root):
+    for dirpath, dirnames, filenames in os.walk(root):
+        rel_dir = Path(dirpath).relative_to(root)
+        dirnames[:] = sorted(d for d in dirnames
+                             if not d.startswith(".") and not (rel_dir == Path(".") and d.startswith("build")))
+        for name in sorted(filenames):
             rel = rel_dir / name
-            if rel.suffix not in SOURCE_SUFFIXES:
+            if rel.suffix in SOURCE_SUFFIXES:
+                yield rel
+
+
+def check_includes(root):
+    errors = []
+    layer_tops = {m.split("/")[0] for m in RANK}
+    for rel in source_files(root):
+        top = rel.parts[0]
+        source = module_of(rel)
+        if source is None and top not in TOP:
+            if top in layer_tops:
+                errors.append(f"{rel}: folder {rel.parent} is in no layer; add it to LAYERS in {Path(__file__).name}")
+            continue
+        room = platform_room(root, rel, source)
+        text = (root / rel).read_text(errors="replace")
+        for number, line in enumerate(text.splitlines(), 1):
+            if not line.lstrip().startswith("#"):
                 continue
-            top = rel.parts[0]
-            source = module_of(rel)
-            if source is None and top not in TOP:
-                if top in {m.split("/")[0] for m in RANK}:
-                    errors.append(f"{rel}: folder {rel.parent} is in no layer; add it to LAYERS in {Path(__file__).name}")
+            header = ANGLE_INCLUDE.search(line)
+            library = outside_library(header.group(1)) if header else None
+            if library and room is not None and not library.may_use(room):
+                errors.append(f"{rel}:{number}: includes <{header.group(1)}>: {library.name} stays inside its "
+                              f"engine rooms, not {room or top}")
+            own = OWN_INCLUDE.search(line)
+            if not own or source is None:
                 continue
-            engine_test = top == "tests" and len(rel.parts) > 2 and (ROOT / "engine" / rel.parts[1]).is_dir()
-            may_use_platform = source in ("engine", "sdk") or engine_test or top == "bench"
-            text = (ROOT / rel).read_text(errors="replace")
-            for number, line in enumerate(text.splitlines(), 1):
-                if not line.lstrip().startswith("#"):
-                    continue
-                platform = PLATFORM.search(line)
-                if platform and not may_use_platform:
-                    errors.append(f"{rel}:{number}: includes <{platform.group(1)}>: only engine/ and sdk/ use the platform")
-                own = OWN_INCLUDE.search(line)
-                if not own or source is None:
-                    continue
-                included = own.group(1)
-                if not (ROOT / included).is_file():
-                    continue
-                why = arrow_error(source, module_of(included))
-                if why:
-                    errors.append(f"{rel}:{number}: includes {included}: {why}")
+            included = own.group(1)
+            if not (root / included).is_file():
+                continue
+            if Path(included).parts[0] in TOP:
+                errors.append(f"{rel}:{number}: includes {included}: product code never includes test or benchmark code")
+                continue
+            why = arrow_error(source, module_of(included))
+            if why:
+                errors.append(f"{rel}:{number}: includes {included}: {why}")
     return errors
 
 
-def read_link_graph(build_dir):
-    """{library: (module, set of libraries it links directly)} for the static libraries.
+def read_targets(build_dir):
+    """{target: (type, module, include folders, names it links directly)} for our targets.
 
-    CMake's file API names each target's folder; its graphviz output gives the
-    direct target_link_libraries edges (the file API's dependency lists are
-    closed over links and leave out the edges that close a cycle).
+    CMake's file API names each target's folder and its include folders; its
+    graphviz output gives the direct target_link_libraries edges, outside
+    libraries included (the file API's dependency lists are closed over links
+    and leave out the edges that close a cycle).
     """
     query = build_dir / ".cmake" / "api" / "v1" / "query" / "codemodel-v2"
     query.parent.mkdir(parents=True, exist_ok=True)
@@ -123,18 +189,20 @@ def read_link_graph(build_dir):
     index = json.loads(max(reply.glob("index-*.json"), key=lambda f: f.stat().st_mtime).read_text())
     codemodel_file = next(o["jsonFile"] for o in index["objects"] if o["kind"] == "codemodel")
     codemodel = json.loads((reply / codemodel_file).read_text())
-    folders = {}
+    names = dict(re.findall(r'"(node\d+)" \[ label = "([^"]+)"', dot.read_text()))
+    links = {}
+    for source, target in re.findall(r'"(node\d+)" -> "(node\d+)"', dot.read_text()):
+        if source in names and target in names:
+            links.setdefault(names[source], set()).add(names[target])
+    targets = {}
     for entry in codemodel["configurations"][0]["targets"]:
         target = json.loads((reply / entry["jsonFile"]).read_text())
-        if target["type"] == "STATIC_LIBRARY":
-            folders[target["name"]] = target["paths"]["source"]
-    names = dict(re.findall(r'"(node\d+)" \[ label = "([^"]+)"', dot.read_text()))
-    graph = {name: (module_of(folder), set()) for name, folder in folders.items()}
-    for source, target in re.findall(r'"(node\d+)" -> "(node\d+)"', dot.read_text()):
-        a, b = names.get(source), names.get(target)
-        if a in graph and b in graph:
-            graph[a][1].add(b)
-    return graph
+        if target["type"] not in ("STATIC_LIBRARY", "OBJECT_LIBRARY", "EXECUTABLE"):
+            continue
+        includes = {i["path"] for group in target.get("compileGroups", []) for i in group.get("includes", [])}
+        name = target["name"]
+        targets[name] = (target["type"], module_of(target["paths"]["source"]), includes, links.get(name, set()))
+    return targets
 
 
 def find_cycle(graph):
@@ -145,7 +213,7 @@ def find_cycle(graph):
     def visit(name):
         state[name] = "open"
         stack.append(name)
-        for dep in sorted(graph[name][1]):
+        for dep in sorted(graph[name]):
             if dep not in graph:
                 continue
             if state.get(dep) == "open":
@@ -166,29 +234,41 @@ def find_cycle(graph):
     return None
 
 
-def check_links(build_dir):
-    graph = read_link_graph(build_dir)
+def check_targets(build_dir):
+    targets = read_targets(build_dir)
+    libraries = {name: t for name, t in targets.items() if t[0] != "EXECUTABLE"}
     errors = []
-    cycle = find_cycle(graph)
+    cycle = find_cycle({name: t[3] for name, t in libraries.items()})
     if cycle:
         errors.append("link cycle: " + " -> ".join(cycle))
-    for name, (module, deps) in sorted(graph.items()):
+    for name, (kind, module, includes, deps) in sorted(targets.items()):
         if module is None:
             continue
         for dep in sorted(deps):
-            why = arrow_error(module, graph[dep][0]) if dep in graph else None
-            if why:
-                errors.append(f"library {name} links {dep}: {why}")
-    return errors, len(graph)
+            if dep in libraries:
+                why = arrow_error(module, libraries[dep][1]) if kind != "EXECUTABLE" else None
+                if why:
+                    errors.append(f"library {name} links {dep}: {why}")
+                continue
+            for library in PLATFORM:
+                if library.link.search(dep) and not library.may_use(module):
+                    errors.append(f"{name} ({module}) links {dep}: only {library.name}'s engine rooms link it")
+        for folder in sorted(includes):
+            for library in PLATFORM:
+                if library.include_dir and library.include_dir.search(folder) and not library.may_use(module):
+                    errors.append(f"{name} ({module}) sees {library.name}'s include folder {folder}: "
+                                  f"a library below links it PUBLIC")
+    return errors, len(libraries)
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    build_dir = Path(sys.argv[1]).resolve()
-    errors = check_includes()
-    link_errors, libraries = check_links(build_dir)
-    errors += link_errors
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent)
+    parser.add_argument("build_dir", type=Path)
+    args = parser.parse_args()
+    errors = check_includes(args.root.resolve())
+    target_errors, libraries = check_targets(args.build_dir.resolve())
+    errors += target_errors
     for error in errors:
         print(error)
     if errors:
