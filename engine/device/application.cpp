@@ -1,13 +1,12 @@
 #include "engine/device/application.h"
 
-#include <SDL.h>
-
 #include <cctype>
 #include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/device/web_address.h"
 #include "engine/core/data_folder.h"
+#include "engine/platform/browser_opener.h"
 #include "engine/serialize/data_file.h"
 
 namespace engine {
@@ -70,8 +69,6 @@ std::string ReadIdentifier() {
     return *id;
 }
 
-bool SystemOpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
-
 }  // namespace
 
 const std::string& Application::dataPath() { return DataFolder::Path(); }
@@ -105,7 +102,7 @@ bool Application::OpenURL(const std::string& url) {
     }
     Log::Info("OpenURL " + url);
     const UrlOpener& opener = State().opener;
-    if (opener ? opener(url) : SystemOpenUrl(url)) return true;
+    if (opener ? opener(url) : OpenInBrowser(url)) return true;
     Log::Error("OpenURL could not open \"" + url + "\"");
     return false;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/device/network_reachability.h"
+#include "engine/platform/network_reachability.h"
 
 namespace engine {
 
@@ -31,8 +31,9 @@ public:
     // goes back to looking at the device.
     static void SetInternetReachability(std::optional<NetworkReachability> forced);
 
-    // Hands an http or https address to the system's browser as one argument
-    // (never through a shell). Anything else is refused with an error line.
+    // Hands an http or https address to the host's browser (engine/platform's
+    // OpenInBrowser: the system's browser, or a new tab in a page). Anything
+    // else is refused with an error line.
     // True when the opener took the address.
     static bool OpenURL(const std::string& url);
     // Replaces the system's opener (tests); an empty function restores it.

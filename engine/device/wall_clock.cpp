@@ -1,10 +1,10 @@
 #include "engine/device/wall_clock.h"
 
 #include <cstdio>
-#include <ctime>
 #include <regex>
 
 #include "engine/core/time.h"
+#include "engine/platform/local_clock.h"
 
 namespace engine {
 
@@ -44,20 +44,13 @@ LocalDateTime CivilFromDays(std::int64_t z) {
     return out;
 }
 
-std::int64_t SystemLocalSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<std::int64_t>(now) + local.tm_gmtoff;
-}
-
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
 
 std::int64_t WallClock::NowSeconds() {
     const ClockState& state = State();
-    if (!state.startSeconds) return SystemLocalSeconds();
+    if (!state.startSeconds) return LocalSecondsNow();
     // The game clock restarts with each world; a clock set before that counts from zero.
     const float since = Time::unscaledTime >= state.startUnscaled ? Time::unscaledTime - state.startUnscaled
                                                                    : Time::unscaledTime;

@@ -19,7 +19,8 @@ struct LocalDateTime {
 };
 
 // The device's wall clock: the date and time the player's phone shows. It is
-// the system's local time, unless a start time was set (the runner's
+// the host's local time (engine/platform's LocalSecondsNow: the system's or
+// the browser's time zone), unless a start time was set (the runner's
 // --clock, tests); from then on it runs on with the unscaled game clock, so a
 // headless run of 60 simulated seconds sees the wall clock move 60 seconds.
 // Times are counted as local seconds: seconds since 1970-01-01 00:00 on the

@@ -140,7 +140,9 @@ void HttpTransport::Start(Id id, const std::string& url, const HttpLimits& limit
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
-    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // Without REPLACE, emscripten_fetch first looks for the address in an
+    // IndexedDB cache of its own and only then asks the network.
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     attr.timeoutMSecs = static_cast<unsigned long>(limits.totalTimeout.count());
     attr.userData = request.get();
     attr.onsuccess = OnSuccess;

@@ -1,6 +1,7 @@
 #include "engine/prefs/player_prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/persistent_storage.h"
 #include "engine/prefs/prefs_file.h"
 
 namespace engine {
@@ -18,6 +19,14 @@ PrefsStore& PlayerPrefs::Store() {
 
 void PlayerPrefs::Open(const std::string& path) {
     Close();
+    if (path.empty()) {
+        if (const std::string problem = PersistentStorage::Problem(); !problem.empty()) {
+            Log::Error("Preferences store: the browser refused its storage (" + problem +
+                       "); keeping preferences in memory for this run");
+            Current() = PrefsStore::OpenInMemory();
+            return;
+        }
+    }
     std::string file = path.empty() ? DefaultPrefsPath() : path;
     if (file.empty()) {
         Log::Error(

@@ -15,7 +15,9 @@ namespace engine {
 class PlayerPrefs {
 public:
     // Opens the store file at `path` (DefaultPrefsPath() when empty), closing
-    // the one in use first.
+    // the one in use first. Without a path, a host that refuses its lasting
+    // storage (a browser's private window) gets one error line and a store
+    // in memory for the run.
     static void Open(const std::string& path = {});
     // Saves and closes the open store; the next call starts a fresh in-memory one.
     static void Close();

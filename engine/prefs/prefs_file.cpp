@@ -1,9 +1,10 @@
 #include "engine/prefs/prefs_file.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/platform/persistent_storage.h"
 
 namespace engine {
 
@@ -32,16 +33,8 @@ bool AnyExists(const std::string& base) {
 }  // namespace
 
 std::string DefaultPrefsPath() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (dataHome && fs::path(dataHome).is_absolute()) {
-        base = dataHome;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = fs::path(home) / ".local" / "share";
-    } else {
-        return {};
-    }
-    return (base / "varnok" / "prefs.db").string();
+    const std::string folder = PersistentStorage::Folder();
+    return folder.empty() ? std::string() : (fs::path(folder) / "prefs.db").string();
 }
 
 std::string MovePrefsFileAside(const std::string& path, std::string& error) {

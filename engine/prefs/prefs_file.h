@@ -4,8 +4,10 @@
 
 namespace engine {
 
-// $XDG_DATA_HOME/varnok/prefs.db, or ~/.local/share/varnok/prefs.db when that
-// is unset or not absolute; empty when neither location is known.
+// prefs.db in the host's persistent folder (engine/platform's
+// PersistentStorage: $XDG_DATA_HOME/varnok, or ~/.local/share/varnok when that
+// is unset or not absolute; the browser's storage in a page); empty when no
+// such folder is known.
 std::string DefaultPrefsPath();
 
 // The files SQLite may keep beside a database, which belong with it.

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text_excerpt.h"
+#include "engine/platform/persistent_storage.h"
 #include "engine/prefs/prefs_file.h"
 #include "engine/prefs/sqlite_connection.h"
 
@@ -99,10 +100,19 @@ struct PrefsStore::Impl {
     // Runs a statement that writes, binding the key first.
     template <class BindFn>
     void Write(const SqliteStatement& statement, const char* action, std::string_view key, BindFn bind) {
-        auto use = statement.Use();
-        use.Text(key);
-        bind(use);
-        Check(use.Step(), action, key);
+        {
+            auto use = statement.Use();
+            use.Text(key);
+            bind(use);
+            Check(use.Step(), action, key);
+        }
+        Written();
+    }
+
+    // The file changed: the host may have to copy it to lasting storage (a
+    // browser's). A store in memory has nothing to copy.
+    void Written() const {
+        if (onFile) PersistentStorage::FilesChanged();
     }
 
     // The stored value of `key` if it has the given SQLite type; `convert` turns it
@@ -140,13 +150,16 @@ struct PrefsStore::Impl {
     }
 
     SqliteConnection db;
+    bool onFile = false;
     std::string failure;
     bool damaged = false;
     mutable std::set<std::string, std::less<>> refused;
     SqliteStatement get, set, has, remove, removeAll, entries;
 };
 
-PrefsStore::PrefsStore(std::unique_ptr<Impl> impl, std::string path) : impl_(std::move(impl)), path_(std::move(path)) {}
+PrefsStore::PrefsStore(std::unique_ptr<Impl> impl, std::string path) : impl_(std::move(impl)), path_(std::move(path)) {
+    impl_->onFile = !path_.empty();
+}
 
 PrefsStore::~PrefsStore() = default;
 
@@ -289,14 +302,18 @@ void PrefsStore::DeleteKey(std::string_view key) {
 }
 
 void PrefsStore::DeleteAll() {
-    auto use = impl_->removeAll.Use();
-    impl_->Check(use.Step(), "delete", "every key");
+    {
+        auto use = impl_->removeAll.Use();
+        impl_->Check(use.Step(), "delete", "every key");
+    }
+    impl_->Written();
 }
 
 void PrefsStore::Save() {
     if (path_.empty()) return;
     int rc = sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) Log::Error("Preferences store: could not save " + path_ + " (" + impl_->db.LastError() + ")");
+    impl_->Written();
 }
 
 std::vector<PrefsEntry> PrefsStore::Entries() const {

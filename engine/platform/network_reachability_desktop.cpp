@@ -1,10 +1,10 @@
-#include "engine/device/network_reachability.h"
-
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
 
 #include <string_view>
+
+#include "engine/platform/network_reachability.h"
 
 namespace engine {
 
@@ -19,15 +19,6 @@ bool IsCarrierInterface(std::string_view name) {
 }
 
 }  // namespace
-
-const char* NetworkReachabilityName(NetworkReachability reachability) {
-    switch (reachability) {
-        case NetworkReachability::NotReachable: return "NotReachable";
-        case NetworkReachability::ReachableViaCarrier: return "ReachableViaCarrier";
-        case NetworkReachability::ReachableViaLocalArea: return "ReachableViaLocalArea";
-    }
-    return "NotReachable";
-}
 
 NetworkReachability ProbeNetworkReachability() {
     ifaddrs* list = nullptr;
