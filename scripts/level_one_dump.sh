@@ -5,11 +5,10 @@
 # same write identical files: compare them with `diff -r`.
 # Usage: scripts/level_one_dump.sh VARNOK OUT_DIR
 set -euo pipefail
-varnok=$1
+source "$(dirname "$0")/lib/game_runs.sh"
+game_runs_start "$1"
 out=$(mkdir -p "$2" && cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cat > "$work/script.jsonl" <<JSON
+cat > "$run_dir/level_one.script" <<JSON
 {"t": 0.5, "dump": "$out/start.json"}
 {"t": 1.0, "tap": "btnPlay"}
 {"t": 1.5, "drag": {"from": [0.5, 0.7], "to": [0.2, 0.7], "seconds": 0.6}}
@@ -22,8 +21,7 @@ cat > "$work/script.jsonl" <<JSON
 {"t": 12.0, "dump": "$out/end.json"}
 {"t": 12.1, "app": "quit"}
 JSON
-"$varnok" --headless --seed 11 --clock 2026-01-05T10:00:00Z --prefs "$work/prefs.db" \
-  --analytics "$work/analytics.jsonl" --script "$work/script.jsonl" --seconds 13 --log "$work/log.txt" 2>/dev/null
+play level_one --headless --seed 11 --clock 2026-01-05T10:00:00Z --seconds 13
 # The log, less the lines that name this run's temporary folder.
-grep -v "$work" "$work/log.txt" > "$out/log.txt" || true
+grep -v "$run_dir" "$run_dir/level_one.log" > "$out/log.txt" || true
 ls "$out"

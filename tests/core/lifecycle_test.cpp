@@ -34,6 +34,23 @@ int Index(const std::string& e) {
     return -1;
 }
 
+// Gives T an execution order while it lives, and gives back the one T had
+// before when it goes, whether the test passed or stopped early: the order
+// table is global and outlives the test's world.
+template <class T>
+class ScopedExecutionOrder {
+public:
+    explicit ScopedExecutionOrder(int order) : before_(World::ExecutionOrderOf(typeid(T))) {
+        World::SetExecutionOrder<T>(order);
+    }
+    ~ScopedExecutionOrder() { World::SetExecutionOrder<T>(before_); }
+    ScopedExecutionOrder(const ScopedExecutionOrder&) = delete;
+    ScopedExecutionOrder& operator=(const ScopedExecutionOrder&) = delete;
+
+private:
+    int before_;
+};
+
 class LifecycleTest : public testing_support::TestWorld {
 protected:
     LifecycleTest() { events.clear(); }
@@ -84,7 +101,7 @@ TEST_F(LifecycleTest, SceneLoadAwakesEveryObjectBeforeAnyStartAndKeepsSurvivors)
 }
 
 TEST_F(LifecycleTest, ExecutionOrderDecidesStartAndUpdateOrder) {
-    World::SetExecutionOrder<EarlyRecorder>(-100);
+    const ScopedExecutionOrder<EarlyRecorder> earlyFirst(-100);
     GameObject* o = world.CreateGameObject("O");
     Add(o, "late");
     auto* early = world.CreateGameObject("E")->AddComponent<EarlyRecorder>();
@@ -92,7 +109,6 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesStartAndUpdateOrder) {
     Step();
     EXPECT_LT(Index("early:Start"), Index("late:Start"));
     EXPECT_LT(Index("early:Update"), Index("late:Update"));
-    World::SetExecutionOrder<EarlyRecorder>(0);
 }
 
 TEST_F(LifecycleTest, InstantiateWakesTheCopyInsideTheCall) {

@@ -30,9 +30,11 @@ protected:
     }
     ~FramesTest() override { engine::Application::SetUrlOpener({}); }
 
-    static void Click(const engine::Ref<engine::Button>& button) {
-        ASSERT_TRUE(button);
+    // Clicks the button, or fails when the frame has none (for ASSERT_TRUE, so the test stops there).
+    [[nodiscard]] static testing::AssertionResult Click(const engine::Ref<engine::Button>& button) {
+        if (!button) return testing::AssertionFailure() << "the frame has no such button";
         button->onClick.Invoke();
+        return testing::AssertionSuccess();
     }
 
     std::vector<std::string> opened;
@@ -54,8 +56,8 @@ TEST_F(FramesTest, TwoConfirmsStackOnOneCanvasAndEachAnswerRunsOnlyItsOwnActionT
     EXPECT_EQ(second->txtTitle->text, "Second");
     EXPECT_EQ(second->txtContent->text, "two");
 
-    Click(second->btnNo);
-    Click(first->btnYes);
+    ASSERT_TRUE(Click(second->btnNo));
+    ASSERT_TRUE(Click(first->btnYes));
     EXPECT_EQ(ran, (std::vector<std::string>{"no2", "yes1"}));
     EXPECT_FALSE(first->gameObject()->activeSelf());
     EXPECT_EQ(PoolManager::CountPooled(FrameShow::panelConfirm.get()), 2);
@@ -63,8 +65,8 @@ TEST_F(FramesTest, TwoConfirmsStackOnOneCanvasAndEachAnswerRunsOnlyItsOwnActionT
     // A pooled frame comes back with its buttons still bound, once each.
     PanelConfirm* again = FrameShow::ShowConfirm("Again", "", [&] { ran.push_back("yes3"); }, nullptr);
     Step();
-    EXPECT_TRUE(again == first || again == second);
-    Click(again->btnYes);
+    ASSERT_TRUE(again == first || again == second);
+    ASSERT_TRUE(Click(again->btnYes));
     EXPECT_EQ(ran.back(), "yes3");
     EXPECT_EQ(ran.size(), 3u);
 }
@@ -73,7 +75,8 @@ TEST_F(FramesTest, TheCloseButtonRunsNoAnswerAndAFrameShownWithACloseActionRunsI
     int answers = 0;
     PanelConfirm* frame = FrameShow::ShowConfirm("Close me", "", [&] { ++answers; }, [&] { ++answers; });
     Step();
-    Click(frame->btnClose);
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Click(frame->btnClose));
     EXPECT_EQ(answers, 0);
     EXPECT_FALSE(frame->gameObject()->activeSelf());
 
@@ -109,13 +112,14 @@ TEST_F(FramesTest, TheRatePopupOpensTheStorePageOnYesEvenWithoutActionsAndJustCl
     ASSERT_TRUE(rate);
     EXPECT_EQ(rate->txtTitle->text, "Rate us!");
     EXPECT_EQ(rate->txtContent->text, "You rating helps us provide updates to the game!");
-    Click(rate->btnNo);
+    ASSERT_TRUE(Click(rate->btnNo));
     EXPECT_TRUE(opened.empty());
 
     int rated = 0;
     rate = FrameShow::ShowRatePopup([&] { ++rated; }, nullptr);
     Step();
-    Click(rate->btnYes);
+    ASSERT_TRUE(rate);
+    ASSERT_TRUE(Click(rate->btnYes));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.studio.varnok"}));
     EXPECT_EQ(rated, 1);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,11 @@ TEST_F(GameDataTest, AStoreMarkedAsRunBeforeIsNotFilledInAgain) {
 TEST_F(GameDataTest, EverySetterWritesItsOwnKeyOnly) {
     GameData* data = LoadLevel();
     int value = 1000;
-    for (const IntValue& v : kIntValues) (data->*v.set)(value++);
+    std::map<std::string, int> written;
+    for (const IntValue& v : kIntValues) {
+        written[v.key] = value;
+        (data->*v.set)(value++);
+    }
     data->SetSound(0.25f);
     data->SetMusic(0.5f);
     // The daily-reward claim writes this; the chosen skin must survive it.
@@ -146,7 +151,8 @@ TEST_F(GameDataTest, EverySetterWritesItsOwnKeyOnly) {
     EXPECT_EQ(data->GetMusic(), 0.5f);
     EXPECT_EQ(PlayerPrefs::GetString("timeReward"), "2024-05-01 10:00:00");
     EXPECT_EQ(data->GetTimeReward(), "2024-05-01 10:00:00");
-    EXPECT_EQ(data->GetSkin(), 1011);
+    ASSERT_TRUE(written.contains("skin"));
+    EXPECT_EQ(data->GetSkin(), written["skin"]);
 }
 
 TEST_F(GameDataTest, ResetErasesEveryStoredKeyAndTheReloadWritesOnlyTheFirstRunValues) {

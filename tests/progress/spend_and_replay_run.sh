@@ -6,49 +6,41 @@
 # fought), then go on to the next level. Picked-level mode advances
 # "levelChoose" only.
 set -euo pipefail
-varnok=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-prefs="$dir/prefs.db"
+source "$(dirname "$0")/../../scripts/lib/game_runs.sh"
+game_runs_start "$1"
 
-"$varnok" --headless --seconds 0.1 --prefs "$prefs" 2>/dev/null
-sqlite3 "$prefs" "UPDATE prefs SET value = 1000 WHERE key = 'coin'; UPDATE prefs SET value = 2 WHERE key = 'level'"
+# A first run without a script makes the store; then it is given the coins and the levels.
+play run --headless --seconds 0.1
+sqlite3 "$run_dir/run.db" "UPDATE prefs SET value = 1000 WHERE key = 'coin'; UPDATE prefs SET value = 2 WHERE key = 'level'"
 
-cat > "$dir/run.script" <<SCRIPT
+cat > "$run_dir/run.script" <<SCRIPT
 {"t": 0.3, "tap": "panelDaily/Card/btnClose"}
 {"t": 0.5, "tap": "Canvas/upgradeUI/Upgrades/btnDamage"}
 {"t": 0.6, "tap": "Canvas/upgradeUI/Upgrades/btnDamage"}
-{"t": 1.2, "dump": "$dir/upgraded.json"}
+{"t": 1.2, "dump": "$run_dir/upgraded.json"}
 {"t": 1.3, "tap": "btnShop"}
 {"t": 1.8, "tap": "Item1"}
-{"t": 2.0, "dump": "$dir/bought.json"}
+{"t": 2.0, "dump": "$run_dir/bought.json"}
 {"t": 2.1, "tap": "Canvas/shopUI/panelNotice/Card/btnOk"}
 {"t": 2.3, "tap": "Canvas/shopUI/Card/btnClose"}
 {"t": 2.6, "tap": "btnLevel"}
 {"t": 3.2, "tap": "Level2"}
-{"t": 3.6, "dump": "$dir/picked.json"}
+{"t": 3.6, "dump": "$run_dir/picked.json"}
 {"t": 3.8, "tap": "panelDaily/Card/btnClose"}
 {"t": 4.0, "tap": "btnPlay"}
 {"t": 4.8, "call": "LevelDetail.ShowWin"}
-{"t": 6.1, "dump": "$dir/won.json"}
+{"t": 6.1, "dump": "$run_dir/won.json"}
 {"t": 6.2, "tap": "btnNext"}
 {"t": 9.2, "tap": "btnSkipAd"}
-{"t": 11.0, "dump": "$dir/next.json"}
+{"t": 11.0, "dump": "$run_dir/next.json"}
 SCRIPT
-"$varnok" --headless --seed 1 --seconds 12 --prefs "$prefs" --log "$dir/run.log" --script "$dir/run.script" 2>/dev/null
+play run --headless --seed 1 --seconds 12
 
-python3 - "$dir" <<'PY'
-import json, sys
-d = sys.argv[1]
-failures = []
+check_dumps <<'PY'
+from game_dumps import Checks, load
 
-def load(name):
-    dump = json.load(open("%s/%s.json" % (d, name)))
-    return dump["prefs"], {o["path"]: o for o in dump["objects"]}
-
-def check(what, ok):
-    if not ok:
-        failures.append(what)
+checks = Checks()
+check = checks.check
 
 def component(objects, path, kind):
     return objects[path]["components"][kind]
@@ -79,7 +71,5 @@ after, _ = load("next")
 check("levelChoose advanced to 3 (%d)" % after["levelChoose"], after["levelChoose"] == 3)
 check("level stayed 2 (%d)" % after["level"], after["level"] == 2)
 
-for f in failures:
-    print("FAIL:", f)
-sys.exit(1 if failures else 0)
+checks.finish("bought an upgrade and a skin, picked level 2, won it and went on")
 PY
