@@ -10,9 +10,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/battle/castle_fight.h"
 #include "game/battle/skin_boss.h"
 #include "game/crowd/die.h"
-#include "game/crowd/level_link.h"
 #include "ui/sound_manager.h"
 
 namespace {
@@ -51,7 +51,7 @@ float FireColumn() { return static_cast<float>(engine::Random::Range(-2, 2)); }
 }  // namespace
 
 void Defender::Start() {
-    if (LevelLink* level = LevelLink::current.get()) heal = level->healDef;
+    if (CastleFight* fight = CastleFight::current.get()) heal = fight->BossHealth();
     if (animator) animator->SetInteger("Enemy", 0);
     if (txtHeal) txtHeal->text = std::to_string(heal);
     healTmp = heal;
@@ -91,8 +91,8 @@ engine::Routine Defender::Fight(engine::Ref<engine::GameObject> figure, int k) {
 }
 
 void Defender::Fall(engine::GameObject& figure) {
-    if (LevelLink* level = LevelLink::current.get()) {
-        auto& crowd = level->listPlayer();
+    if (CastleFight* fight = CastleFight::current.get()) {
+        auto& crowd = fight->Crowd();
         std::erase_if(crowd, [&figure](const engine::Ref<engine::GameObject>& f) { return f.get() == &figure; });
     }
     Spawn(EnemyDieEffect, figure.transform()->position());
@@ -104,10 +104,10 @@ void Defender::MinusHeal(int dame, engine::GameObject* character) {
     // so the level is won once.
     if (!character || heal <= 0) return;
     Die* die = character->GetComponent<Die>();
-    LevelLink* level = LevelLink::current.get();
+    CastleFight* fight = CastleFight::current.get();
     if (die && die->heal <= 0) {
         Fall(*character);
-        if (level && level->listPlayer().empty()) Defeat();
+        if (fight && fight->Crowd().empty()) Defeat();
         return;
     }
     if (SoundManager* sound = Sound(); sound && sound->sound) sound->sound->PlayOneShot(punch);
@@ -124,14 +124,14 @@ void Defender::MinusHeal(int dame, engine::GameObject* character) {
     die->heal -= 1;
     if (die->heal != 0) return;
     Fall(*character);
-    if (level && !level->listPlayer().empty()) return;
+    if (fight && !fight->Crowd().empty()) return;
     isWin = true;
     if (animator) engine::Tween::Rotate(*animator->transform(), engine::Vector3(0.0f, 180.0f, 0.0f), kTurnAway);
     Defeat();
 }
 
 void Defender::Defeat() {
-    if (LevelLink* level = LevelLink::current.get()) level->ShowDefeat();
+    if (CastleFight* fight = CastleFight::current.get()) fight->FightOver(false);
     Trigger(animator, "BackRun");
     Trigger(animator, "Win0");
     if (SoundManager* sound = Sound()) sound->PlayLose();
@@ -145,7 +145,7 @@ engine::Routine Defender::DeathRoutine() {
     }
     Spawn(PlayerDieEffect, transform()->position());
     gameObject()->SetActive(false);
-    if (LevelLink* level = LevelLink::current.get()) level->DelayWin();
+    if (CastleFight* fight = CastleFight::current.get()) fight->FightOver(true);
 }
 
 void Defender::StartAttack() {
@@ -250,9 +250,10 @@ engine::Routine Defender::FireRoutine() {
 
 void Defender::MoveToCombat() {
     if (animator) animator->SetInteger("Enemy", 1);
-    LevelLink* level = LevelLink::current.get();
-    if (!level || !level->posMove) return;
-    const engine::Vector3 m = level->posMove->transform()->position();
+    CastleFight* fight = CastleFight::current.get();
+    engine::GameObject* spot = fight ? fight->BossSpot() : nullptr;
+    if (!spot) return;
+    const engine::Vector3 m = spot->transform()->position();
     float x = m.x;
     if (player) {
         x = player->transform()->position().x;

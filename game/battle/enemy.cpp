@@ -6,8 +6,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "game/battle/castle_fight.h"
 #include "game/crowd/die.h"
-#include "game/crowd/level_link.h"
 
 void Enemy::Attack() {
     engine::Vector3 to = transform()->position();
@@ -28,9 +28,9 @@ void Enemy::Strike() {
     if (playerDieEffect) {
         engine::Instantiate(*playerDieEffect, transform()->position(), playerDieEffect->transform()->rotation());
     }
-    if (LevelLink* level = LevelLink::current.get()) {
+    if (CastleFight* fight = CastleFight::current.get()) {
         engine::GameObject* self = gameObject();
-        std::erase_if(level->listEnemy, [self](const engine::Ref<engine::GameObject>& g) { return g.get() == self; });
+        std::erase_if(fight->Guards(), [self](const engine::Ref<engine::GameObject>& g) { return g.get() == self; });
     }
     gameObject()->SetActive(false);
     // A target that died on the way takes the hit too; it changes nothing then.

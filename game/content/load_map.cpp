@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "game/crowd/level_link.h"
+#include "game/content/level_setup.h"
 #include "store/game_data.h"
 #include "store/time_play.h"
 
@@ -36,12 +36,7 @@ void LoadMap::LoadDataMap(int id, const std::vector<engine::AssetPtr<Map>>& data
     ClearContainer();
     const Map* map = MapAt(id, data);
     if (!map) return;
-    if (LevelLink* level = LevelLink::current.get()) {
-        level->numEnemy = map->numEnemy;
-        level->healDef = map->healDef;
-        level->idLV = map->ID;
-        level->bonusLevel = map->isBonusLevel;
-    }
+    if (LevelSetup* level = LevelSetup::current.get()) level->TakeMap(*map);
     PlaceObjects(*map);
 }
 

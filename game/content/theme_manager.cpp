@@ -7,8 +7,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_settings.h"
 #include "game/battle/castel.h"
+#include "game/content/level_setup.h"
 #include "game/content/themed_road.h"
-#include "game/crowd/level_link.h"
 #include "services/ads/advertisment_synthetic.h"
 
 int ThemeManager::curTheme() { return engine::PlayerPrefs::GetInt(kCurrentThemeKey, 0); }
@@ -45,14 +45,14 @@ void ThemeManager::SetTheme() {
 }
 
 void ThemeManager::ShowTown() {
-    LevelLink* level = LevelLink::current.get();
-    if (level && level->bonusLevel) {
+    LevelSetup* level = LevelSetup::current.get();
+    if (level && level->BonusLevel()) {
         if (!chest) {
             engine::Log::Warning("[ThemeManager] A bonus level without a chest to show");
             return;
         }
         chest->gameObject()->SetActive(true);
-        if (auto* castle = chest->gameObject()->GetComponent<Castel>()) level->posWin = castle->posWin;
+        if (auto* castle = chest->gameObject()->GetComponent<Castel>()) level->TakeWinSpot(castle->posWin);
         return;
     }
     const int index = curTheme();
@@ -64,8 +64,8 @@ void ThemeManager::ShowTown() {
         return;
     }
     if (level) {
-        level->posWin = castle->posWin;
-        level->door = castle->door;
+        level->TakeWinSpot(castle->posWin);
+        level->TakeCastleDoor(castle->door);
     }
     for (const auto& other : towns) {
         if (other && other.get() != town) other->SetActive(false);

@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "game/crowd/level_link.h"
+#include "game/crowd/crowd_events.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/skin.h"
 #include "game/crowd/team_animation.h"
@@ -37,7 +37,7 @@ void AttachedBody::OnTriggerEnter(engine::Collider& other) {
     group->transform()->SetParent(playerTransform.get(), true);
     body->ChangeMaterails();
     if (body->isAdd) return;
-    if (LevelLink::current) LevelLink::current->Vibrate();
+    if (CrowdEvents::current) CrowdEvents::current->Vibrate();
     if (SoundManager::instance) SoundManager::instance->PlayConnect();
     engine::Transform* leader = body->playerTransform.get();
     Movement* movement = leader ? leader->gameObject()->GetComponent<Movement>() : nullptr;

@@ -6,8 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
-#include "game/crowd/level_link.h"
 #include "game/crowd/movement.h"
+#include "game/crowd/play_gate.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ void ControlMove::Start() {
 }
 
 bool ControlMove::SteeringBlocked() const {
-    LevelLink* level = LevelLink::current.get();
-    if (level && level->isSpawnDeffender) return true;
+    PlayGate* gate = PlayGate::current.get();
+    if (gate && gate->CastlePhaseBegun()) return true;
     if (engine::Time::timeScale == 0.0f) return true;
-    if (level && level->PanelOpen()) return true;
+    if (gate && gate->PanelOpen()) return true;
     return engine::Input::touchCount() == 0;
 }
 

@@ -12,7 +12,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
 #include "game/crowd/attached_body.h"
-#include "game/crowd/level_link.h"
+#include "game/crowd/castle_approach.h"
+#include "game/crowd/crowd_events.h"
 #include "game/crowd/movement.h"
 #include "store/game_data.h"
 #include "ui/sound_manager.h"
@@ -63,7 +64,7 @@ void Die::OnCollisionEnter(engine::Collision& collision) {
         if (auto* group = gameObject()->GetComponentInParent<AttachedBody>()) group->RemovePlayer(gameObject());
     }
     SpawnAt(playerDieEffect, transform()->position());
-    if (isMainPlayer && LevelLink::current) LevelLink::current->ShowDefeat();
+    if (isMainPlayer && CrowdEvents::current) CrowdEvents::current->ShowDefeat();
     engine::Ref<engine::GameObject> self(gameObject());
     engine::Tween::DelayedCall(*this, kObstacleFade, [self] {
         if (self) self->SetActive(false);
@@ -84,15 +85,15 @@ void Die::Death() {
         });
     }
     LeaveCrowdList();
-    if (isMainPlayer && LevelLink::current) LevelLink::current->ShowDefeat();
+    if (isMainPlayer && CrowdEvents::current) CrowdEvents::current->ShowDefeat();
 }
 
 void Die::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = *other.gameObject();
     if (object.CompareTag("Key")) {
         PickKey(object);
-    } else if (object.CompareTag("FinishLine") && LevelLink::current) {
-        if (LevelLink::current->bonusLevel) {
+    } else if (object.CompareTag("FinishLine") && CastleApproach::current) {
+        if (CastleApproach::current->BonusLevel()) {
             CrossBonusFinish(object);
         } else {
             CrossFinish(object);
@@ -102,7 +103,7 @@ void Die::OnTriggerEnter(engine::Collider& other) {
 
 void Die::PickKey(engine::GameObject& key) {
     if (GameData* data = GameData::instance.get()) data->SetKey(std::min(GameCommon::SaturatingAdd(data->GetKey(), 1), kMaxKeys));
-    if (LevelLink::current) LevelLink::current->ShowKey();
+    if (CrowdEvents::current) CrowdEvents::current->ShowKey();
     key.SetActive(false);
     if (mainPlayer) mainPlayer->hasKey = true;
     if (SoundManager::instance) SoundManager::instance->PlayCoin();
@@ -114,28 +115,20 @@ void Die::LeaveTrackFor(engine::GameObject& line) {
         if (mainPlayer) mainPlayer->movingToTarget = false;
         line.SetActive(false);
     }
-    if (LevelLink* level = LevelLink::current.get()) transform()->SetParent(level->combatTransform.get(), true);
+    if (CastleApproach* castle = CastleApproach::current.get()) transform()->SetParent(castle->CombatParent(), true);
 }
 
 void Die::CrossBonusFinish(engine::GameObject& line) {
-    LevelLink& level = *LevelLink::current;
-    level.isSpawnDeffender = true;
     LeaveTrackFor(line);
-    level.UseLeadersList();
-    level.Win();
+    if (CastleApproach* castle = CastleApproach::current.get()) castle->ReachBonusFinish();
 }
 
 void Die::CrossFinish(engine::GameObject& line) {
-    LevelLink& level = *LevelLink::current;
-    if (!level.isSpawnDeffender) {
-        level.SpawnDeffender();
-        level.isSpawnDeffender = true;
-    }
+    const engine::Vector3 p = CastleApproach::current->ReachCastle();
     if (!isMainPlayer) {
         if (engine::Transform* group = transform()->parent()) SetBoxEnabled(*group->gameObject(), false);
     }
     LeaveTrackFor(line);
-    const engine::Vector3 p = level.RandomGatheringPoint();
     Freeze(*gameObject());
     SetBoxEnabled(*gameObject(), false);
     engine::Ref<Die> self(this);
@@ -143,8 +136,6 @@ void Die::CrossFinish(engine::GameObject& line) {
         if (!self) return;
         Freeze(*self->gameObject());
         SetBoxEnabled(*self->gameObject(), true);
-        LevelLink* link = LevelLink::current.get();
-        if (!self->isMainPlayer || !link) return;
-        link->MovePlayer(link->numEnemy != 0 ? link->posMove.get() : link->posSpawnBoss.get(), 1);
+        if (self->isMainPlayer && CastleApproach::current) CastleApproach::current->LeaderGathered();
     });
 }

@@ -11,7 +11,9 @@
 #include "engine/physics/collision.h"
 #include "engine/tween/tween.h"
 #include "game/crowd/attached_body.h"
-#include "game/crowd/level_link.h"
+#include "game/crowd/crowd_events.h"
+#include "game/crowd/leader_screen.h"
+#include "game/crowd/play_gate.h"
 #include "store/game_data.h"
 #include "store/time_play.h"
 #include "ui/sound_manager.h"
@@ -44,7 +46,7 @@ void Movement::FixedUpdate() {
     transform()->Translate(transform()->forward() * (engine::Time::fixedDeltaTime * static_cast<float>(Speed)));
 }
 
-bool Movement::CastleFightBegun() const { return LevelLink::current && LevelLink::current->isSpawnDeffender; }
+bool Movement::CastleFightBegun() const { return PlayGate::current && PlayGate::current->CastlePhaseBegun(); }
 
 void Movement::SetCrowdRunning(int character) {
     SetCharacter(animator, character);
@@ -58,7 +60,7 @@ void Movement::SetCrowdRunning(int character) {
 
 void Movement::PlayGame() {
     if (CastleFightBegun()) return;
-    if (LevelLink::current) LevelLink::current->ShowLevelTitle();
+    if (LeaderScreen::current) LeaderScreen::current->ShowLevelTitle();
     Show(upgradeUi, false);
     movingToTarget = true;
     SetCrowdRunning(1);
@@ -73,7 +75,7 @@ void Movement::Stop() {
 
 void Movement::Win() {
     if (bonusValueText) bonusValueText->text = std::to_string(bonusValue);
-    if (LevelLink::current) LevelLink::current->AddCoins(bonusValue);
+    if (LeaderScreen::current) LeaderScreen::current->AddCoins(bonusValue);
     Show(nextUi, true);
     Show(inGameUi, false);
 }
@@ -85,7 +87,7 @@ void Movement::Upgrate(int typeUp) {
 }
 
 void Movement::ShowRateLose() {
-    if (LevelLink::current) LevelLink::current->ShowRate();
+    if (LeaderScreen::current) LeaderScreen::current->ShowRate();
 }
 
 void Movement::OnTriggerEnter(engine::Collider& other) {
@@ -101,7 +103,7 @@ void Movement::Recruit(engine::GameObject& group) {
     group.transform()->SetParent(transform(), true);
     AttachedBody* body = group.GetComponent<AttachedBody>();
     if (body) body->ChangeMaterails();
-    if (LevelLink::current) LevelLink::current->Vibrate();
+    if (CrowdEvents::current) CrowdEvents::current->Vibrate();
     if (SoundManager::instance) SoundManager::instance->PlayConnect();
     if (body && !body->isAdd) {
         for (const auto& figure : body->underMePPl) listAddPlayer.push_back(figure);
@@ -111,7 +113,7 @@ void Movement::Recruit(engine::GameObject& group) {
 }
 
 void Movement::PickCoin(engine::GameObject& coin) {
-    if (LevelLink::current) LevelLink::current->CollectCoins(1);
+    if (LeaderScreen::current) LeaderScreen::current->CollectCoins(1);
     if (engine::GameObject* effectTemplate = parCoin.get()) {
         if (engine::GameObject* effect = GameCommon::PoolManager::Spawn(effectTemplate)) {
             effect->transform()->SetLocalScale(engine::Vector3(1.0f));
@@ -137,7 +139,7 @@ void Movement::LoseRun() {
     RemoveLeader();
     Show(retryUi, true);
     Show(inGameUi, false);
-    if (LevelLink::current) LevelLink::current->DelayShowRetry();
+    if (LeaderScreen::current) LeaderScreen::current->DelayShowRetry();
     if (TimePlay::instance && TimePlay::instance->time == kRatePromptPlay) {
         Invoke("ShowRateLose", kRatePromptDelay, [this] { ShowRateLose(); });
     }

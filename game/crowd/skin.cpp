@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/assets.h"
-#include "game/crowd/level_link.h"
+#include "game/crowd/crowd_events.h"
 #include "store/game_data.h"
 
 void Skin::Start() {
@@ -22,5 +22,5 @@ void Skin::SetSkin(int id) {
             engine::Log::Warning("[Skin] No skin " + std::to_string(id) + " on " + gameObject()->name);
         }
     }
-    if (LevelLink::current) LevelLink::current->SetParticle();
+    if (CrowdEvents::current) CrowdEvents::current->SetParticle();
 }

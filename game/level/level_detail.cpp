@@ -16,6 +16,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/content/map.h"
+#include "game/content/object_id.h"
 #include "game/crowd/movement.h"
 #include "game/progress/button_upgrade.h"
 #include "game/progress/reward_video.h"
@@ -46,6 +48,10 @@ void SetCanvasShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
 
 GameData* Data() { return GameData::instance.get(); }
 
+// Road tiles past this far before the finish line would cover the castle square.
+const char* const kRoadTile = "Road";
+constexpr float kRoadTileLength = 20.0f;
+
 // What a completed rewarded video of the win, lose and shop panels pays.
 constexpr int kVideoCoins = 300;
 // The running total of every daily reward claimed.
@@ -59,8 +65,15 @@ void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
 
 void LevelDetail::Awake() {
     instance = this;
-    LevelLink::current = this;
-    ProgressLink::current = this;
+    PlayGate::current.Set(*this);
+    LeaderScreen::current.Set(*this);
+    CrowdEvents::current.Set(*this);
+    CastleApproach::current.Set(*this);
+    CastleFight::current.Set(*this);
+    LevelSetup::current.Set(*this);
+    ProgressScreen::current.Set(*this);
+    ShopShelf::current.Set(*this);
+    ChestRoomExit::current.Set(*this);
     SetCanvasShown(panelDaily, false);
     TimePlay::pausedByPanel = [] {
         LevelDetail* level = instance.get();
@@ -114,8 +127,63 @@ void LevelDetail::OnDestroy() {
         instance.reset();
         TimePlay::pausedByPanel = nullptr;
     }
-    if (LevelLink::current.get() == this) LevelLink::current.reset();
-    if (ProgressLink::current.get() == this) ProgressLink::current.reset();
+    PlayGate::current.ResetIf(*this);
+    LeaderScreen::current.ResetIf(*this);
+    CrowdEvents::current.ResetIf(*this);
+    CastleApproach::current.ResetIf(*this);
+    CastleFight::current.ResetIf(*this);
+    LevelSetup::current.ResetIf(*this);
+    ProgressScreen::current.ResetIf(*this);
+    ShopShelf::current.ResetIf(*this);
+    ChestRoomExit::current.ResetIf(*this);
+}
+
+void LevelDetail::PlaceCastle() {
+    if (!combatTransform) return;
+    engine::World& world = gameObject()->world();
+    engine::GameObject* line = world.FindWithTag("FinishLine");
+    if (!line) return;
+    const float finish = line->transform()->position().z;
+    engine::Vector3 at = combatTransform->position();
+    at.z = finish;
+    combatTransform->SetPosition(at);
+    // The square lies below the track: road tiles reaching past the line would
+    // cover it, and the square's own approach carries the road to the ramp.
+    for (ObjectID* placed : world.FindObjectsOfType<ObjectID>()) {
+        engine::GameObject* tile = placed->gameObject();
+        if (tile->name == kRoadTile && tile->transform()->position().z > finish - kRoadTileLength) tile->SetActive(false);
+    }
+}
+
+void LevelDetail::TakeMap(const Map& map) {
+    numEnemy = map.numEnemy;
+    healDef = map.healDef;
+    idLV = map.ID;
+    bonusLevel = map.isBonusLevel;
+}
+
+void LevelDetail::ReachBonusFinish() {
+    isSpawnDeffender = true;
+    UseLeadersList();
+    Win();
+}
+
+engine::Vector3 LevelDetail::ReachCastle() {
+    if (!isSpawnDeffender) {
+        SpawnDeffender();
+        isSpawnDeffender = true;
+    }
+    return RandomGatheringPoint();
+}
+
+void LevelDetail::LeaderGathered() { MovePlayer(numEnemy != 0 ? posMove.get() : posSpawnBoss.get(), 1); }
+
+void LevelDetail::FightOver(bool crowdWon) {
+    if (crowdWon) {
+        DelayWin();
+    } else {
+        ShowDefeat();
+    }
 }
 
 void LevelDetail::SetLevelLabel() {

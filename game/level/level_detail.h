@@ -9,8 +9,15 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/serialize/asset_handle.h"
-#include "game/crowd/level_link.h"
-#include "game/progress/progress_link.h"
+#include "game/battle/castle_assault.h"
+#include "game/content/level_setup.h"
+#include "game/crowd/castle_approach.h"
+#include "game/crowd/crowd_events.h"
+#include "game/crowd/leader_screen.h"
+#include "game/crowd/play_gate.h"
+#include "game/progress/chest_room_exit.h"
+#include "game/progress/progress_screen.h"
+#include "game/progress/shop_shelf.h"
 #include "store/time_play.h"
 
 namespace engine {
@@ -23,27 +30,34 @@ class Movement;
 namespace sdk {
 class DailyRewardsInterface;
 }
-class RandomPosition;
-class Defender;
 
 // The controller of the level scene: one per load, reachable through
 // `instance`. Holds the scene's panels, labels and points, takes the level's
 // parameters from the map loader and serves the interface actions that open
-// and close panels, refresh labels and restart the level.
-class LevelDetail : public ProgressLink {
+// and close panels, refresh labels and restart the level. The castle's
+// fields and the assault come from CastleAssault; the code below the level
+// reaches the controller only through the small interfaces it implements,
+// each defined where its need is.
+class LevelDetail : public CastleAssault,
+                    public PlayGate,
+                    public LeaderScreen,
+                    public CrowdEvents,
+                    public CastleApproach,
+                    public LevelSetup,
+                    public ProgressScreen,
+                    public ShopShelf,
+                    public ChestRoomExit {
 public:
     static inline engine::Ref<LevelDetail> instance;
 
     // When set, opening a panel or leaving a level never shows an interstitial,
     // and the level list shows every level unlocked.
     bool noADS = false;
+    // The map being played is a bonus level; the map loader sets it before the controller starts.
+    bool bonusLevel = false;
     int bonusCoin = 300;
-    engine::Ref<engine::GameObject> defTemplate;
-    engine::Ref<engine::GameObject> tower;
-    engine::Ref<RandomPosition> posRandom;
-    engine::Ref<RandomPosition> posRandomEnemy;
-    engine::Ref<engine::GameObject> enemyTemp;
-    engine::Ref<Defender> deffender;
+    // The spot the victory hero jumps to; the theme hands it over when the level starts.
+    engine::Ref<engine::GameObject> posWin;
     engine::Ref<engine::GameObject> explosion;
     engine::Ref<engine::GameObject> king;
     engine::Ref<engine::GameObject> inGameUI;
@@ -105,14 +119,24 @@ public:
     void AddCoins(int totalcoinValue) override;
     void CollectCoins(int totalcoinValue) override;
     void DelayShowRetry() override;
-    bool PanelOpen() const override;
-    bool NoAds() const override { return noADS; }
-    std::vector<engine::Ref<engine::Button>>& ShopItems() override { return listBtnItem; }
-    std::vector<engine::Ref<engine::Button>>& LevelButtons() override { return listBtnLevel; }
-    Movement* Leader() const override { return Player.get(); }
-    engine::GameObject* ChestRoom() const override { return chestUI.get(); }
     void ShowLevelTitle() override;
     void ShowRate() override;
+
+    // ---- what the game below the controller asks of it
+    bool CastlePhaseBegun() const override { return isSpawnDeffender; }
+    bool PanelOpen() const override;
+    bool BonusLevel() const override { return bonusLevel; }
+    engine::Transform* CombatParent() const override { return combatTransform.get(); }
+    void ReachBonusFinish() override;
+    engine::Vector3 ReachCastle() override;
+    void LeaderGathered() override;
+    void FightOver(bool crowdWon) override;
+    void TakeMap(const Map& map) override;
+    void TakeWinSpot(engine::Ref<engine::GameObject> spot) override { posWin = std::move(spot); }
+    void TakeCastleDoor(engine::Ref<engine::GameObject> castleDoor) override { door = std::move(castleDoor); }
+    std::vector<engine::Ref<engine::Button>>& ShopItems() override { return listBtnItem; }
+    Movement* Leader() const override { return Player.get(); }
+    engine::GameObject* ChestRoom() const override { return chestUI.get(); }
 
     // The calendar's prize-claimed handler: pays the day's amount in coins.
     void OnClaimPrizeDailyRewards(int day);
@@ -135,24 +159,10 @@ public:
     // 300 coins for a video watched to the end.
     void WatchAds(bool isShop);
 
-    // ---- the castle assault
-    void SpawnDeffender() override;
-    // Guard `id` takes the figure after the first, then the next; guards beyond the crowd take the first.
-    void SetupAttackTarget(int id, engine::GameObject* enemy);
-    void MovePlayer(engine::GameObject* pos, int time) override;
-    // `num` points round `posCenter`: up to 3 to either side, up to 2 in front, at the fight's ground height.
-    std::vector<engine::Vector3> RandomInArea(int num, engine::GameObject* posCenter) const;
-    // A figure walks to `pos` facing the boss, then is ready to fight.
-    void DoMove(engine::GameObject* obj, const engine::Vector3& pos, int time);
-    void MoveToPos(engine::GameObject* obj, const engine::Vector3& pos, std::function<void()> onDone);
-    // The second wave: the whole crowd to the boss.
-    void AttackTurn2();
-    engine::Vector3 RandomGatheringPoint() override;
-
     // ---- the level's end
     void ShowDefeat() override;
-    void DelayWin() override;
-    void Win() override;
+    void DelayWin();
+    void Win();
     // The chest room with three keys, otherwise the payout and the victory panel.
     void ShowWinUI();
     void ShowWin() override;
@@ -170,17 +180,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> parFireWorks;
     std::vector<engine::Ref<engine::Transform>> listRandom;
 
-    // The second wave has been scheduled.
-    bool turn2 = false;
-
 private:
     sdk::DailyRewardsInterface* DailyPanel() const;
     void StopListeningForClaims();
     int claimListener_ = 0;
     void LandHero(engine::Ref<engine::GameObject> hero);
     void RaiseHero(engine::Ref<engine::GameObject> hero);
-    // Keeps the map's boss health and guard count within what a fight can hold.
-    void ClampFightValues();
     // Moves the castle square to the finish line of the map that was laid out.
     void PlaceCastle();
 

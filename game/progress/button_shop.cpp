@@ -7,7 +7,8 @@
 #include "engine/ui/button.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/skin.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/progress_screen.h"
+#include "game/progress/shop_shelf.h"
 #include "game/progress/shop_items.h"
 #include "game/progress/upgrade_rules.h"
 #include "store/game_data.h"
@@ -31,8 +32,8 @@ void ButtonShop::ClickItem() {
 }
 
 void ButtonShop::Choose() {
-    if (ProgressLink::current) {
-        for (const auto& item : ProgressLink::current->ShopItems()) {
+    if (ShopShelf::current) {
+        for (const auto& item : ShopShelf::current->ShopItems()) {
             if (!item) continue;
             if (auto* background = item->gameObject()->GetComponent<engine::Image>()) background->SetColor(clNormal);
             if (auto* other = item->gameObject()->GetComponent<ButtonShop>()) other->isChoose = false;
@@ -41,7 +42,7 @@ void ButtonShop::Choose() {
     if (auto* background = gameObject()->GetComponent<engine::Image>()) background->SetColor(clChoose);
     isChoose = true;
     if (GameData::instance) GameData::instance->SetSkin(id);
-    Movement* leader = ProgressLink::current ? ProgressLink::current->Leader() : nullptr;
+    Movement* leader = ShopShelf::current ? ShopShelf::current->Leader() : nullptr;
     if (Skin* skin = leader ? leader->gameObject()->GetComponent<Skin>() : nullptr) skin->SetSkin(id);
 }
 
@@ -55,15 +56,15 @@ void ButtonShop::Buy() {
     }
     const int coins = data->GetCoin();
     if (coins < *price) {
-        if (ProgressLink::current) {
-            ProgressLink::current->ShowNoti(
+        if (ProgressScreen::current) {
+            ProgressScreen::current->ShowNoti(
                 "You don't have enough coin. Watch the ads or continue playing to earn more.");
         }
         return;
     }
     if (objPrice) objPrice->SetActive(false);
     data->SetCoin(coins - *price);
-    if (ProgressLink::current) ProgressLink::current->SetCoin();
+    if (ProgressScreen::current) ProgressScreen::current->SetCoin();
     isBuy = true;
     ShopItems::SetOwned(id);
     Choose();

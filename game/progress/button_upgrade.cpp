@@ -13,7 +13,7 @@
 #include "game/crowd/movement.h"
 #include "game/crowd/weapons.h"
 #include "store/game_data.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/progress_screen.h"
 #include "game/progress/reward_video.h"
 #include "game/progress/upgrade_rules.h"
 #include "ui/sound_manager.h"
@@ -235,7 +235,7 @@ void ButtonUpgrade::Purchase() {
     Pulse();
 
     if (after->balance != coins) data->SetCoin(after->balance);
-    if (ProgressLink::current) ProgressLink::current->SetCoin();
+    if (ProgressScreen::current) ProgressScreen::current->SetCoin();
 
     level = after->level;
     StoreLevel(level);
@@ -250,7 +250,7 @@ void ButtonUpgrade::Purchase() {
             data->SetHeal(stat);
             if (fighter) fighter->heal = stat;
         }
-        if (ProgressLink::current) ProgressLink::current->ShowDamageAndHeal();
+        if (ProgressScreen::current) ProgressScreen::current->ShowDamageAndHeal();
     }
     if (txtDescrip) txtDescrip->text = LevelLine(type, level);
     StorePrice(after->price);

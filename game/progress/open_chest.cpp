@@ -6,7 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/chest_room_exit.h"
+#include "game/progress/progress_screen.h"
 #include "game/progress/reward_video.h"
 #include "store/game_data.h"
 
@@ -27,7 +28,7 @@ void SetChestEnabled(Chest& chest, bool enabled) {
 }
 
 void RefreshHudKeys() {
-    if (ProgressLink::current) ProgressLink::current->ShowKey();
+    if (ProgressScreen::current) ProgressScreen::current->ShowKey();
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void OpenChest::RandomPrize(Chest& chest) {
         data->SetCoin(coins > std::numeric_limits<int>::max() - prize ? std::numeric_limits<int>::max()
                                                                       : coins + prize);
     }
-    if (ProgressLink::current) ProgressLink::current->SetCoin();
+    if (ProgressScreen::current) ProgressScreen::current->SetCoin();
 }
 
 engine::Routine OpenChest::ShowButton() {
@@ -119,8 +120,8 @@ void OpenChest::WatchAdsKey() {
 }
 
 void OpenChest::Continue() {
-    if (ProgressLink::current) {
-        if (engine::GameObject* room = ProgressLink::current->ChestRoom()) room->SetActive(false);
-        ProgressLink::current->ShowWin();
+    if (ChestRoomExit::current) {
+        if (engine::GameObject* room = ChestRoomExit::current->ChestRoom()) room->SetActive(false);
+        ChestRoomExit::current->ShowWin();
     }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/progress/progress_link.h"
+#include "game/progress/progress_screen.h"
 #include "services/ads/advertisment_synthetic.h"
 #include "services/tracking/game_tracking.h"
 #include "store/time_play.h"
@@ -52,7 +52,7 @@ void Watch(RewardedPlacement placement, std::function<void()> onRewarded, std::f
         },
         [onUnavailable = std::move(onUnavailable)] {
             if (onUnavailable) onUnavailable();
-            if (ProgressLink::current) ProgressLink::current->ShowNoti(kNoVideo);
+            if (ProgressScreen::current) ProgressScreen::current->ShowNoti(kNoVideo);
         });
 }
 

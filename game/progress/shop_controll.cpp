@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
-#include "game/progress/progress_link.h"
+#include "game/progress/shop_shelf.h"
 #include "game/progress/shop_items.h"
 #include "store/game_data.h"
 
@@ -43,8 +43,8 @@ void ShopControll::CheckWornSkin() const {
 void ShopControll::InitShop() {
     RepairOwnership();
     CheckWornSkin();
-    if (!ProgressLink::current) return;
-    std::vector<engine::Ref<engine::Button>>& items = ProgressLink::current->ShopItems();
+    if (!ShopShelf::current) return;
+    std::vector<engine::Ref<engine::Button>>& items = ShopShelf::current->ShopItems();
     items.clear();
     if (!btnTemp) return;
     std::vector<bool> pageUsed(listTransButton.size(), false);

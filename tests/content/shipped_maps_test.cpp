@@ -12,7 +12,7 @@
 #include "game/content/load_map.h"
 #include "game/content/theme_manager.h"
 #include "game/content/traps/button_active_trap.h"
-#include "game/crowd/level_link.h"
+#include "game/level/level_detail.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -117,7 +117,9 @@ TEST_F(ShippedThemesTest, EachThemeHasItsOwnSkyFogRoadAndTown) {
         Castel* castle = manager->towns[static_cast<std::size_t>(theme)]->GetComponent<Castel>();
         EXPECT_TRUE(castle->gameObject()->activeSelf());
         ASSERT_TRUE(castle->posWin && castle->door);
-        EXPECT_EQ(LevelLink::current->posWin, castle->posWin);
+        ASSERT_TRUE(LevelDetail::instance);
+        EXPECT_EQ(LevelDetail::instance->posWin, castle->posWin);
+        EXPECT_EQ(LevelDetail::instance->door, castle->door);
         const engine::RenderSettings& look = engine::RenderSettings::Current();
         ASSERT_TRUE(look.skybox);
         skies.push_back(look.skybox->color);

@@ -147,13 +147,13 @@ TEST_F(DeathsTest, AnObstacleTurnsSeeThroughForTheLeaderOnlyAndARoadMarkFadesAwa
     EXPECT_TRUE(member->activeSelf());
 }
 
-// A level controller that counts the victories it is asked for.
+// A level controller that counts the victories the finish line asks for.
 class CountingLevel : public LevelDetail {
 public:
     int wins = 0;
-    void Win() override {
+    void ReachBonusFinish() override {
         ++wins;
-        LevelDetail::Win();
+        LevelDetail::ReachBonusFinish();
     }
 };
 

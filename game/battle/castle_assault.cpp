@@ -1,5 +1,5 @@
-// The level controller's part in the castle assault: the boss and the guards
-// come out, the crowd gathers and storms the boss in two waves.
+#include "game/battle/castle_assault.h"
+
 #include <algorithm>
 #include <string>
 
@@ -13,11 +13,9 @@
 #include "game/battle/defender.h"
 #include "game/battle/enemy.h"
 #include "game/battle/random_position.h"
-#include "game/content/object_id.h"
 #include "game/crowd/die.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/team_animation.h"
-#include "game/level/level_detail.h"
 
 namespace {
 
@@ -32,8 +30,6 @@ constexpr float kFightY = -2.55f;
 constexpr float kSpreadX = 3.0f;
 constexpr float kSpreadFront = 2.0f;
 constexpr int kMaxFightValue = 1000;
-const char* const kRoadTile = "Road";
-constexpr float kRoadTileLength = 20.0f;
 
 void Constrain(engine::GameObject& figure, engine::RigidbodyConstraints constraints) {
     if (auto* body = figure.GetComponent<engine::Rigidbody>()) body->constraints = constraints;
@@ -49,7 +45,17 @@ void Face(engine::Transform& figure, const engine::Ref<Defender>& boss) {
 
 }  // namespace
 
-void LevelDetail::ClampFightValues() {
+std::vector<engine::Ref<engine::GameObject>>& CastleAssault::listPlayer() {
+    if (leadersList_ && Player) return Player->listAddPlayer;
+    return ownList_;
+}
+
+void CastleAssault::UseLeadersList() {
+    ownList_.clear();
+    leadersList_ = true;
+}
+
+void CastleAssault::ClampFightValues() {
     const int heal = std::clamp(healDef, 0, kMaxFightValue);
     const int guards = std::clamp(numEnemy, 0, kMaxFightValue);
     if (heal == healDef && guards == numEnemy) return;
@@ -60,33 +66,16 @@ void LevelDetail::ClampFightValues() {
     numEnemy = guards;
 }
 
-void LevelDetail::PlaceCastle() {
-    if (!combatTransform) return;
-    engine::World& world = gameObject()->world();
-    engine::GameObject* line = world.FindWithTag("FinishLine");
-    if (!line) return;
-    const float finish = line->transform()->position().z;
-    engine::Vector3 at = combatTransform->position();
-    at.z = finish;
-    combatTransform->SetPosition(at);
-    // The square lies below the track: road tiles reaching past the line would
-    // cover it, and the square's own approach carries the road to the ramp.
-    for (ObjectID* placed : world.FindObjectsOfType<ObjectID>()) {
-        engine::GameObject* tile = placed->gameObject();
-        if (tile->name == kRoadTile && tile->transform()->position().z > finish - kRoadTileLength) tile->SetActive(false);
-    }
-}
-
-engine::Vector3 LevelDetail::RandomGatheringPoint() {
+engine::Vector3 CastleAssault::RandomGatheringPoint() {
     if (posRandom) return posRandom->RandomInArea();
     return combatTransform ? combatTransform->position() : transform()->position();
 }
 
-void LevelDetail::SpawnDeffender() {
+void CastleAssault::SpawnDeffender() {
     UseLeadersList();
     if (!defTemplate || !posSpawnBoss) {
         engine::Log::Error("LevelDetail: no boss template or boss place; the castle cannot be fought");
-        ShowDefeat();
+        FightOver(false);
         return;
     }
     engine::GameObject* boss = engine::Instantiate(*defTemplate, combatTransform.get());
@@ -120,7 +109,7 @@ void LevelDetail::SpawnDeffender() {
     });
 }
 
-void LevelDetail::SetupAttackTarget(int id, engine::GameObject* enemy) {
+void CastleAssault::SetupAttackTarget(int id, engine::GameObject* enemy) {
     auto* guard = enemy ? enemy->GetComponent<Enemy>() : nullptr;
     if (!guard) return;
     const auto& crowd = listPlayer();
@@ -132,13 +121,13 @@ void LevelDetail::SetupAttackTarget(int id, engine::GameObject* enemy) {
     guard->player = id < n - 1 ? crowd[static_cast<std::size_t>(id + 1)] : crowd[0];
 }
 
-void LevelDetail::MoveToPos(engine::GameObject* obj, const engine::Vector3& pos, std::function<void()> onDone) {
+void CastleAssault::MoveToPos(engine::GameObject* obj, const engine::Vector3& pos, std::function<void()> onDone) {
     if (!obj) return;
     auto move = engine::Tween::Move(*obj->transform(), pos, kWalkToFight).SetEase(engine::Ease::Linear);
     if (onDone) move.OnComplete(std::move(onDone));
 }
 
-std::vector<engine::Vector3> LevelDetail::RandomInArea(int num, engine::GameObject* posCenter) const {
+std::vector<engine::Vector3> CastleAssault::RandomInArea(int num, engine::GameObject* posCenter) const {
     std::vector<engine::Vector3> points;
     if (num <= 0 || !posCenter) return points;
     const engine::Vector3 c = posCenter->transform()->position();
@@ -151,7 +140,7 @@ std::vector<engine::Vector3> LevelDetail::RandomInArea(int num, engine::GameObje
     return points;
 }
 
-void LevelDetail::MovePlayer(engine::GameObject* pos, int time) {
+void CastleAssault::MovePlayer(engine::GameObject* pos, int time) {
     if (Player) {
         // A copy: the walk does not change the list, but a figure may fall while it is walked.
         const std::vector<engine::Ref<engine::GameObject>> crowd = Player->listAddPlayer;
@@ -172,7 +161,7 @@ void LevelDetail::MovePlayer(engine::GameObject* pos, int time) {
     turn2 = true;
 }
 
-void LevelDetail::DoMove(engine::GameObject* obj, const engine::Vector3& pos, int /*time*/) {
+void CastleAssault::DoMove(engine::GameObject* obj, const engine::Vector3& pos, int /*time*/) {
     if (!obj) return;
     // A figure that never crossed the line still hangs under the leader; it
     // walks on its own from here, or the leader's walk would carry it off its point.
@@ -182,7 +171,7 @@ void LevelDetail::DoMove(engine::GameObject* obj, const engine::Vector3& pos, in
     Constrain(*obj, engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
     Face(*obj->transform(), deffender);
     engine::Ref<engine::GameObject> figure(obj);
-    engine::Ref<LevelDetail> self(this);
+    engine::Ref<CastleAssault> self(this);
     engine::Tween::Move(*obj->transform(), pos, kWalkToFight)
         .OnUpdate([figure, self] {
             if (figure && self) Face(*figure->transform(), self->deffender);
@@ -196,7 +185,7 @@ void LevelDetail::DoMove(engine::GameObject* obj, const engine::Vector3& pos, in
         });
 }
 
-void LevelDetail::AttackTurn2() {
+void CastleAssault::AttackTurn2() {
     const std::vector<engine::Ref<engine::GameObject>> crowd = listPlayer();
     for (const auto& figure : crowd) {
         if (!figure) continue;
