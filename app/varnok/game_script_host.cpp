@@ -61,7 +61,7 @@ engine::Component* GameScriptHost::LiveComponent(const std::string& typeName) co
     const engine::TypeRegistry* types = registry();
     if (!types) return nullptr;
     engine::Component* inactive = nullptr;
-    for (engine::GameObject* object : world_.AllObjects()) {
+    for (engine::GameObject* object : world_.LiveObjects()) {
         engine::Component* c = types->FindComponent(*object, typeName);
         if (!c) continue;
         if (object->activeInHierarchy()) return c;

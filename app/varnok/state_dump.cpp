@@ -39,7 +39,7 @@ void FlattenReferences(json& value) {
 json DumpState(const engine::World& world, const engine::TypeRegistry& registry) {
     const engine::WriteContext ctx(registry);
     json objects = json::array();
-    for (engine::GameObject* object : world.AllObjects()) {
+    for (engine::GameObject* object : world.LiveObjects()) {
         const engine::Vector3 p = object->transform()->position();
         json components = json::object();
         for (const auto& component : object->components()) {

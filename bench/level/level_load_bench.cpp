@@ -12,7 +12,7 @@ namespace {
 void LoadAndStart(engine::World& world) {
     world.LoadSceneImmediate(kLevelSceneIndex);
     world.Step(1.0f / 60.0f);
-    benchmark::DoNotOptimize(world.AllObjects().size());
+    benchmark::DoNotOptimize(world.LiveObjects().size());
 }
 
 // Every retry and next level: the scene file is already read.
@@ -22,7 +22,7 @@ void BM_LevelSceneReload(benchmark::State& state) {
     varnok::RegisterScenes(world);
     LoadAndStart(world);
     for (auto _ : state) LoadAndStart(world);
-    state.counters["objects"] = static_cast<double>(world.AllObjects().size());
+    state.counters["objects"] = static_cast<double>(world.LiveObjects().size());
 }
 BENCHMARK(BM_LevelSceneReload)->Unit(benchmark::kMillisecond);
 

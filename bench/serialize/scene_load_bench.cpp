@@ -50,7 +50,7 @@ void BM_LoadLargeScene(benchmark::State& state) {
     engine::RegisterSceneFile(world, 0, "large");
     for (auto _ : state) {
         world.LoadSceneImmediate(0);
-        benchmark::DoNotOptimize(world.AllObjects().size());
+        benchmark::DoNotOptimize(world.LiveObjects().size());
     }
     std::filesystem::remove_all(dir);
 }

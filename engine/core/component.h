@@ -72,9 +72,11 @@ public:
     std::type_index type() const { return type_; }
 
 private:
+    friend class FrameHookLists;
     friend class GameObject;
-    friend class World;
     friend class RoutineScheduler;
+    friend class StartQueue;
+    friend class World;
 
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
@@ -118,10 +120,16 @@ private:
     bool queuedForStart_ = false;
     int executionOrder_ = 0;
     std::uint8_t frameHooks_ = 0;
-    std::uint64_t sequence_ = 0;
     int routineCount_ = 0;
     std::type_index type_ = typeid(Component);
     CloneFn clone_ = nullptr;
 };
+
+// The order in which lifecycle hooks reach components: lower execution order
+// first, then the earlier made.
+inline bool RunsBefore(const Component& a, const Component& b) {
+    if (a.executionOrder() != b.executionOrder()) return a.executionOrder() < b.executionOrder();
+    return a.GetInstanceID() < b.GetInstanceID();
+}
 
 }  // namespace engine

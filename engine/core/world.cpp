@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -16,11 +15,6 @@ World* currentWorld = nullptr;
 std::unordered_map<std::type_index, int>& ExecutionOrders() {
     static std::unordered_map<std::type_index, int> orders;
     return orders;
-}
-
-bool ByOrderThenSequence(const Component* a, const Component* b) {
-    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
-    return a->GetInstanceID() < b->GetInstanceID();
 }
 
 }  // namespace
@@ -126,9 +120,7 @@ GameObject* World::Instantiate(const GameObject& original, const Vector3& positi
 
 void World::OnComponentAttached(Component& c) {
     if (c.gameObject()->isTemplate()) return;
-    if (c.frameHooks_ != 0 && &c != c.gameObject()->transform() && c.type() != typeid(Transform)) {
-        pendingBehaviours_.push_back(&c);
-    }
+    if (&c != c.gameObject()->transform() && c.type() != typeid(Transform)) hooks_.Join(c);
     if (!c.gameObject()->activeInHierarchy()) return;
     if (loading_) {
         deferredAwake_.push_back(Ref<Component>(&c));
@@ -142,7 +134,7 @@ void World::AwakeComponent(Component& c) { c.Wake(); }
 
 void World::ActivateComponent(Component& c) {
     if (!c.EnableDue()) return;
-    if (c.QueueForStart()) pendingStart_.push_back(Ref<Component>(&c));
+    starts_.Add(c);
     c.NotifyEnable();
 }
 
@@ -211,111 +203,6 @@ bool World::Reparent(Transform& child, Transform* newParent, bool worldPositionS
     return true;
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object || object->destroyed_ || object->isTemplate()) return;
-    if (object->transform()->parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->name + "' has a parent");
-        return;
-    }
-    object->MoveToScene(kSurviveLoadsSceneHandle);
-}
-
-void World::Destroy(GameObject* object, float delay) {
-    if (!object || object->destroyed_) return;
-    destroyQueue_.push_back({Ref<GameObject>(object), nullptr, time_ + std::max(0.0f, delay)});
-}
-
-void World::Destroy(Component* component, float delay) {
-    if (!component || component->destroyed_) return;
-    destroyQueue_.push_back({nullptr, Ref<Component>(component), time_ + std::max(0.0f, delay)});
-}
-
-void World::DestroyImmediate(GameObject* object) {
-    if (!object || object->destroyed_) return;
-    std::vector<GameObject*> subtree;
-    CollectHierarchy(*object, subtree);
-    for (GameObject* o : subtree) o->MarkDestroying();
-    if (!object->isTemplate()) {
-        for (GameObject* o : subtree) {
-            for (auto& c : o->components()) {
-                c->NotifyDisable();
-                routines_.StopAll(*c);
-            }
-        }
-        for (GameObject* o : subtree) {
-            // By index: OnDestroy may add components.
-            for (std::size_t i = 0; i < o->components().size(); ++i) o->components()[i]->NotifyDestroy();
-        }
-        for (GameObject* o : subtree) {
-            for (auto& c : o->components()) {
-                for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*c);
-            }
-            for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnObjectDestroyed(*o);
-        }
-    }
-    object->transform()->Unlink();
-    for (GameObject* o : subtree) {
-        o->Retire();
-        auto& list = o->isTemplate() ? templates_ : objects_;
-        graveyard_.push_back(std::move(list[o->slot_]));
-    }
-    graveyardDirty_ = true;
-}
-
-void World::DestroyImmediate(Component* component) {
-    if (!component || component->destroyed_) return;
-    GameObject& object = *component->gameObject();
-    if (component == object.transform()) {
-        Log::Error("Can't destroy the Transform of '" + object.name + "'; destroy the object instead");
-        return;
-    }
-    component->NotifyDisable();
-    routines_.StopAll(*component);
-    component->NotifyDestroy();
-    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*component);
-    component->Retire();
-    if (auto released = object.ReleaseComponent(component)) componentGraveyard_.push_back(std::move(released));
-    graveyardDirty_ = true;
-}
-
-void World::ProcessDestroyQueue() {
-    std::vector<bool> done(destroyQueue_.size(), false);
-    // Destroying may queue more; those due now go in this same pass.
-    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-        if (destroyQueue_[i].due > time_) continue;
-        PendingDestroy entry = destroyQueue_[i];
-        destroyQueue_[i].due = -1.0;
-        if (GameObject* o = entry.object.get()) DestroyImmediate(o);
-        if (Component* c = entry.component.get()) DestroyImmediate(c);
-    }
-    std::erase_if(destroyQueue_, [](const PendingDestroy& e) { return e.due < 0.0 || (!e.object && !e.component); });
-}
-
-void World::FlushGraveyard() {
-    if (!graveyardDirty_ || dispatching_ > 0) return;
-    for (auto& list : hookLists_) std::erase_if(list.components, [](const Component* c) { return c->destroyed_; });
-    std::erase_if(pendingBehaviours_, [](const Component* c) { return c->destroyed_; });
-    for (auto* list : {&objects_, &templates_}) {
-        std::erase(*list, nullptr);
-        for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->SetSlot(i);
-    }
-    graveyard_.clear();
-    componentGraveyard_.clear();
-    graveyardDirty_ = false;
-}
-
-void World::DestroyEverything() {
-    for (GameObject* o : LiveObjects()) {
-        if (!o->destroyed_ && !o->transform()->parent()) DestroyImmediate(o);
-    }
-    std::vector<GameObject*> templates;
-    for (auto& t : templates_) {
-        if (t && !t->destroyed_ && !t->transform()->parent()) templates.push_back(t.get());
-    }
-    for (GameObject* t : templates) DestroyImmediate(t);
-    FlushGraveyard();
-}
-
 // ---------------------------------------------------------------- finding
 
 std::vector<GameObject*> World::LiveObjects() const {
@@ -326,8 +213,6 @@ std::vector<GameObject*> World::LiveObjects() const {
     }
     return out;
 }
-
-std::vector<GameObject*> World::AllObjects() const { return LiveObjects(); }
 
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> out;
@@ -391,138 +276,7 @@ GameObject* World::LoadTemplate(const std::string& name) {
     return loaded;
 }
 
-// ---------------------------------------------------------------- scenes
-
-void World::RegisterScene(int index, SceneDefinition definition) { scenes_[index] = std::move(definition); }
-
-std::string World::activeSceneName() const {
-    auto it = scenes_.find(activeSceneIndex_);
-    return it == scenes_.end() ? std::string() : it->second.name;
-}
-
-void World::LoadScene(int index) { pendingLoad_ = index; }
-
-void World::LoadSceneImmediate(int index) {
-    if (inFrame_) {
-        LoadScene(index);
-        return;
-    }
-    DoLoadScene(index);
-    FlushGraveyard();
-}
-
-void World::DoLoadScene(int index) {
-    auto it = scenes_.find(index);
-    if (it == scenes_.end()) {
-        Log::Error("LoadScene: there is no scene with index " + std::to_string(index));
-        return;
-    }
-    for (GameObject* o : LiveObjects()) {
-        if (!o->destroyed_ && o->sceneHandle() == activeSceneHandle_ && !o->transform()->parent()) DestroyImmediate(o);
-    }
-    activeSceneHandle_ = nextSceneHandle_++;
-    activeSceneIndex_ = index;
-    ++sceneLoadCount_;
-    // Every object of the scene exists before any of them wakes up.
-    loading_ = true;
-    const SceneDefinition definition = it->second;
-    definition.build(*this);
-    loading_ = false;
-    Log::Info("Loaded scene " + std::to_string(index) + " \"" + definition.name + "\"");
-    RunDeferredAwakes();
-}
-
-void World::RunDeferredAwakes() {
-    std::vector<Component*> batch;
-    for (const Ref<Component>& ref : deferredAwake_) {
-        if (Component* c = ref.get()) batch.push_back(c);
-    }
-    deferredAwake_.clear();
-    std::stable_sort(batch.begin(), batch.end(), ByOrderThenSequence);
-    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
-    for (const Ref<Component>& ref : refs) {
-        Component* c = ref.get();
-        if (!c || !c->gameObject()->activeInHierarchy()) continue;
-        AwakeComponent(*c);
-        if (!c->destroyed_) ActivateComponent(*c);
-    }
-}
-
 // ---------------------------------------------------------------- frame
-
-void World::RunPendingStarts() {
-    const auto earlier = [](const Ref<Component>& a, const Ref<Component>& b) {
-        if (!a || !b) return static_cast<bool>(a) && !b;
-        return ByOrderThenSequence(a.get(), b.get());
-    };
-    // Those that waited for their object or themselves to be enabled stay in
-    // order from frame to frame, so only the newly queued need sorting; the
-    // order (execution order, then creation) is total, so merging the two
-    // gives what sorting them together would.
-    std::vector<Ref<Component>> waited;
-    waited.swap(waitingStart_);
-    std::erase_if(waited, [](const Ref<Component>& ref) { return !ref || ref->started(); });
-    std::vector<Ref<Component>> waiting;
-    bool waitingSorted = true;
-    // Starts may create components that also start before this frame's updates.
-    for (int round = 0; round < 64 && (!pendingStart_.empty() || !waited.empty()); ++round) {
-        std::vector<Ref<Component>> batch;
-        batch.swap(pendingStart_);
-        std::sort(batch.begin(), batch.end(), earlier);
-        if (!waited.empty()) {
-            std::vector<Ref<Component>> merged;
-            merged.reserve(waited.size() + batch.size());
-            std::merge(std::make_move_iterator(waited.begin()), std::make_move_iterator(waited.end()),
-                       std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()),
-                       std::back_inserter(merged), earlier);
-            batch.swap(merged);
-            waited.clear();
-        }
-        if (round > 0 && !waiting.empty()) waitingSorted = false;
-        for (Ref<Component>& ref : batch) {
-            Component* c = ref.get();
-            if (!c || c->started()) continue;
-            if (!c->isActiveAndEnabled()) {
-                waiting.push_back(std::move(ref));
-                continue;
-            }
-            c->RunStart();
-        }
-    }
-    if (!waitingSorted) std::sort(waiting.begin(), waiting.end(), earlier);
-    waitingStart_ = std::move(waiting);
-}
-
-void World::MergePendingBehaviours() {
-    if (pendingBehaviours_.empty() || dispatching_ > 0) return;
-    std::erase_if(pendingBehaviours_, [](const Component* c) { return c->destroyed_; });
-    const auto byOrder = [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); };
-    std::stable_sort(pendingBehaviours_.begin(), pendingBehaviours_.end(), byOrder);
-    // Each hook's list keeps the order of execution order, then of joining.
-    for (HookList& list : hookLists_) {
-        const auto middle = static_cast<std::ptrdiff_t>(list.components.size());
-        for (Component* c : pendingBehaviours_) {
-            if (c->frameHooks_ & list.hook) list.components.push_back(c);
-        }
-        std::inplace_merge(list.components.begin(), list.components.begin() + middle, list.components.end(), byOrder);
-    }
-    pendingBehaviours_.clear();
-}
-
-void World::Dispatch(FrameHook hook) {
-    MergePendingBehaviours();
-    ++dispatching_;
-    HookList& list = *std::find_if(hookLists_.begin(), hookLists_.end(), [hook](const HookList& l) { return l.hook == hook; });
-    // The lists hold still while a hook runs: components it adds join at the
-    // next dispatch, and the destroyed leave once the frame is over.
-    const std::size_t count = list.components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list.components[i];
-        if (c->destroyed_ || !c->started() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
-        (c->*list.call)();
-    }
-    --dispatching_;
-}
 
 void World::Step(float realDelta) {
     inFrame_ = true;
@@ -538,7 +292,7 @@ void World::Step(float realDelta) {
     Time::time = static_cast<float>(time_);
 
     for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->BeginFrame();
-    RunPendingStarts();
+    starts_.Run();
 
     fixedAccumulator_ += scaled;
     const double step = Time::fixedDeltaTime;
@@ -549,31 +303,23 @@ void World::Step(float realDelta) {
         Time::inFixedTimeStep = true;
         Time::deltaTime = static_cast<float>(step);
         Time::time = static_cast<float>(fixedTime_);
-        Dispatch(kFixedUpdateHook);
+        hooks_.Dispatch(kFixedUpdateHook);
         for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->FixedStep(static_cast<float>(step));
         Time::inFixedTimeStep = false;
         Time::deltaTime = static_cast<float>(scaled);
         Time::time = static_cast<float>(time_);
     }
 
-    Dispatch(kUpdateHook);
+    hooks_.Dispatch(kUpdateHook);
     routines_.Tick();
     invokes_.Tick(time_);
     for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->AfterInvokes();
-    Dispatch(kLateUpdateHook);
+    hooks_.Dispatch(kLateUpdateHook);
     ProcessDestroyQueue();
-    if (pendingLoad_ >= 0) {
-        const int index = pendingLoad_;
-        pendingLoad_ = -1;
-        DoLoadScene(index);
-    }
+    LoadPendingScene();
     FlushGraveyard();
     for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->EndFrame();
     inFrame_ = false;
-}
-
-void World::ForEachSystem(const std::function<void(WorldSystem&)>& fn) {
-    for (std::size_t sys = 0; sys < systems_.size(); ++sys) fn(*systems_[sys]);
 }
 
 void World::NotifyApplicationPause(bool paused) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,10 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/frame_hook_lists.h"
 #include "engine/core/game_object.h"
 #include "engine/core/invoke_scheduler.h"
 #include "engine/core/math.h"
 #include "engine/core/routine_scheduler.h"
+#include "engine/core/start_queue.h"
 #include "engine/core/transform.h"
 #include "engine/core/world_system.h"
 
@@ -29,6 +30,13 @@ inline constexpr int kSurviveLoadsSceneHandle = 0;
 
 // Owns every object, the frame loop, the scenes and the schedulers. One world
 // is current at a time; the free functions below act on it.
+//
+// One concern a file: objects, finding and the frame in world.cpp, scene
+// loading in world_scenes.cpp, destruction and its queue in world_destroy.cpp.
+// Those two act on the world's own objects, systems and graveyard, so they are
+// the world's members; the start queue (StartQueue) and the frame-hook lists
+// (FrameHookLists) keep state of their own behind a few calls, so they are
+// classes the world owns.
 class World {
 public:
     World();
@@ -64,7 +72,8 @@ public:
     GameObject* Find(const std::string& name, bool includeInactive = false) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
-    std::vector<GameObject*> AllObjects() const;
+    // A copy of the list, for loops whose hooks may create or destroy objects.
+    std::vector<GameObject*> LiveObjects() const;
     std::vector<GameObject*> RootObjects() const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -131,7 +140,6 @@ public:
                    ? static_cast<T*>(systems_[systemByKey_[key] - 1].get())
                    : nullptr;
     }
-    void ForEachSystem(const std::function<void(WorldSystem&)>& fn);
 
     // Application notifications to every live component.
     void NotifyApplicationPause(bool paused);
@@ -156,8 +164,6 @@ private:
         double due;
     };
 
-    // A copy of the live objects, for loops whose hooks may create or destroy.
-    std::vector<GameObject*> LiveObjects() const;
     // Live objects in creation order without copying the list, until `fn`
     // returns false; only for lookups that run no hooks.
     template <class Fn>
@@ -179,13 +185,12 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void AwakeComponent(Component& c);
-    void RunDeferredAwakes();
-    void RunPendingStarts();
-    void InsertBehaviour(Component& c);
-    void MergePendingBehaviours();
-    void Dispatch(FrameHook hook);
-    void ProcessDestroyQueue();
+    // ---- scene loading (world_scenes.cpp)
     void DoLoadScene(int index);
+    void LoadPendingScene();
+    void RunDeferredAwakes();
+    // ---- destruction (world_destroy.cpp)
+    void ProcessDestroyQueue();
     void FlushGraveyard();
     void DestroyEverything();
 
@@ -193,27 +198,14 @@ private:
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
-    // The components that have a frame hook, one list per hook.
-    struct HookList {
-        FrameHook hook;
-        void (Component::*call)();
-        std::vector<Component*> components;
-    };
-    std::array<HookList, 3> hookLists_{{{kFixedUpdateHook, &Component::FixedUpdate, {}},
-                                        {kUpdateHook, &Component::Update, {}},
-                                        {kLateUpdateHook, &Component::LateUpdate, {}}}};
-    // Joined since the last dispatch; merged into the lists at the next one.
-    std::vector<Component*> pendingBehaviours_;
-    std::vector<Ref<Component>> pendingStart_;
-    // Queued for Start but not enabled at the last round of starts; sorted.
-    std::vector<Ref<Component>> waitingStart_;
+    FrameHookLists hooks_;
+    StartQueue starts_;
+    // Woken once the scene being loaded has all its objects.
     std::vector<Ref<Component>> deferredAwake_;
     std::vector<PendingDestroy> destroyQueue_;
     bool graveyardDirty_ = false;
     bool loading_ = false;
     bool inFrame_ = false;
-    int dispatching_ = 0;
-    std::uint64_t nextSequence_ = 1;
 
     std::map<int, SceneDefinition> scenes_;
     std::unordered_map<std::string, Ref<GameObject>> registeredTemplates_;

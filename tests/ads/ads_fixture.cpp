@@ -46,7 +46,7 @@ void AdsFixture::LoadLevelAgain() {
 
 engine::Button* AdsFixture::Control(const std::string& name) {
     engine::Button* found = nullptr;
-    for (engine::GameObject* object : world.AllObjects()) {
+    for (engine::GameObject* object : world.LiveObjects()) {
         if (object->name == name && object->activeInHierarchy()) {
             if (auto* button = object->GetComponent<engine::Button>()) found = button;
         }
@@ -57,7 +57,7 @@ engine::Button* AdsFixture::Control(const std::string& name) {
 }
 
 bool AdsFixture::Has(const std::string& name) const {
-    for (engine::GameObject* object : world.AllObjects()) {
+    for (engine::GameObject* object : world.LiveObjects()) {
         if (object->name == name && object->activeInHierarchy()) return true;
     }
     return false;

@@ -219,5 +219,5 @@ TEST_F(SingletonTest, WrongResourcesPathIsLoggedAndLeavesNothingBehind) {
     world.RegisterTemplate(ResourceService::TemplatePath(), world.CreateTemplate("Empty"));
     EXPECT_EQ(ResourceService::Instance(), nullptr);
     EXPECT_EQ(LogCount(LogKind::Error, wrong), 2);
-    EXPECT_TRUE(world.AllObjects().empty());
+    EXPECT_TRUE(world.LiveObjects().empty());
 }

@@ -323,7 +323,7 @@ TEST_P(BadMoverData, WarnsOnceAndStandsStill) {
     int warnings = 0;
     for (const auto& line : log().lines) warnings += line.kind == engine::LogKind::Warning ? 1 : 0;
     EXPECT_EQ(warnings, 1);
-    for (GameObject* o : world.AllObjects()) {
+    for (GameObject* o : world.LiveObjects()) {
         EXPECT_FLOAT_EQ(o->transform()->position().z, o->name == "Target" ? 4.0f : 0.0f) << o->name;
         EXPECT_FLOAT_EQ(o->transform()->localScale().z, 1.0f) << o->name;
     }

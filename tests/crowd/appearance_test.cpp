@@ -42,7 +42,7 @@ TEST_F(AppearanceTest, BladeTierFollowsTheDamageLevelAndIsRecreatedOnEveryCall) 
         previous = blade;
     }
     int worn = 0;
-    for (auto* o : world.AllObjects()) {
+    for (auto* o : world.LiveObjects()) {
         const engine::Transform* hand = o->transform()->parent();
         worn += o->name.starts_with("Blade") && hand && hand->gameObject()->name == "HandR" ? 1 : 0;
     }

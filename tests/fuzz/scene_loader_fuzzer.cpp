@@ -33,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool built = world.GetSystem<engine::DataSystem>().BuildSceneJson(*document, "fuzz.json");
     const fuzz::LogCount::Counts counts = log.Take();
     if (!built) {
-        fuzz::Check(counts.errors + counts.partials == 1 && world.AllObjects().empty());
+        fuzz::Check(counts.errors + counts.partials == 1 && world.LiveObjects().empty());
         return 0;
     }
     fuzz::Check(counts.errors == 0);
     world.Step(1.0f / 60.0f);
     const engine::WriteContext ctx = world.GetSystem<engine::DataSystem>().MakeWriteContext();
-    for (engine::GameObject* object : world.AllObjects()) (void)engine::DumpObject(*object, ctx).dump();
+    for (engine::GameObject* object : world.LiveObjects()) (void)engine::DumpObject(*object, ctx).dump();
     return 0;
 }

@@ -49,7 +49,7 @@ TEST_P(BadTemplateTest, IsRejectedWholeWithOneErrorLine) {
     ASSERT_EQ(errors.size(), 1u);
     const std::string want = "Can't load " + (dir / "templates/Broken.json").string() + " at " + c.path + ": expected " + c.expected;
     EXPECT_EQ(errors[0].substr(0, want.size()), want) << errors[0];
-    EXPECT_TRUE(world.AllObjects().empty());
+    EXPECT_TRUE(world.LiveObjects().empty());
     EXPECT_TRUE(Probe::Awakened().empty());
     // The game goes on: other files still load, and the broken one is tried again (and fails again).
     EXPECT_NE(Resources::Load("Good"), nullptr);
@@ -160,7 +160,7 @@ TEST_F(DataTest, ASceneOfTheWrongShapeCreatesNothing) {
     RegisterSceneFile(world, 1, "extra");
     for (int index : {0, 1}) world.LoadSceneImmediate(index);
     Step(2);
-    EXPECT_TRUE(world.AllObjects().empty());
+    EXPECT_TRUE(world.LiveObjects().empty());
     EXPECT_TRUE(Probe::Awakened().empty());
     const std::string scenes = (dir / "scenes").string();
     EXPECT_EQ(Errors(), (std::vector<std::string>{

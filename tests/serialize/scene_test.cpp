@@ -48,7 +48,7 @@ TEST_F(SceneFileTest, ObjectsAreWiredToEachOtherBeforeAnyWakesUp) {
     EXPECT_EQ(b->partner.get(), a);
     // Every Awake already saw its partner, whichever object came first.
     EXPECT_EQ(Probe::Awakened(), (std::vector<std::string>{"A partner=B", "B partner=A", "Enemy1"}));
-    EXPECT_EQ(world.AllObjects().size(), 4u);
+    EXPECT_EQ(world.LiveObjects().size(), 4u);
     EXPECT_TRUE(Errors().empty());
 }
 
@@ -90,14 +90,14 @@ TEST_F(SceneFileTest, ReloadingMakesFreshObjectsAndTheDumpLoadsBackEqual) {
     world.LoadSceneImmediate(0);
     const Json first = DumpScene(world, data().MakeWriteContext());
     world.LoadSceneImmediate(0);
-    EXPECT_EQ(world.AllObjects().size(), 4u);
+    EXPECT_EQ(world.LiveObjects().size(), 4u);
     EXPECT_EQ(DumpScene(world, data().MakeWriteContext()), first);
 
     ASSERT_TRUE(data().BuildSceneJson(first, "dump.json")) << Errors()[0];
     // The dump's objects join the current scene beside the loaded ones; the
     // second A points at the second B.
     std::vector<Probe*> as;
-    for (GameObject* o : world.AllObjects()) {
+    for (GameObject* o : world.LiveObjects()) {
         if (o->name == "A") as.push_back(o->GetComponent<Probe>());
     }
     ASSERT_EQ(as.size(), 2u);
