@@ -11,6 +11,8 @@ public:
     static constexpr int kLayers = 32;
 
     static bool IsValid(int layer) { return layer >= 0 && layer < kLayers; }
+    // The layer an object on `layer` is simulated on: one outside 0 to 31 uses 0.
+    static int UsedLayer(int layer) { return IsValid(layer) ? layer : 0; }
     // Out-of-range layers are ignored.
     void SetIgnored(int a, int b, bool ignore);
     bool Ignored(int a, int b) const {

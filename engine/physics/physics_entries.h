@@ -58,6 +58,15 @@ struct ColliderEntry {
     std::unique_ptr<btBoxShape> shape;
     std::unique_ptr<btRigidBody> standalone;
     btTransform local = btTransform::getIdentity();  // the pose in the group's frame, as built
+
+    // The last step's pose becomes the previous one, just before a step places the collider.
+    void BeginStep() {
+        if (stepped) {
+            previous = world;
+            hasPrevious = true;
+        }
+        stepped = true;
+    }
 };
 
 // One registered rigid body. Only a dynamic body has a Bullet body; a

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 namespace engine {
-
-class PhysicsScene;
 
 // Axes a body may not move along or turn about, in world axes.
 enum class RigidbodyConstraints : int {
@@ -49,7 +49,16 @@ public:
     void OnDisable() override;
 
 private:
-    friend class PhysicsScene;
+    // The simulation's side of the body, asked by DynamicBodies at each step.
+    friend class DynamicBodies;
+    // The velocity SetVelocity asked for since the last step, once.
+    std::optional<Vector3> TakeSetVelocity();
+    // The force AddForce asked for since the last step, once.
+    Vector3 TakeForce();
+    // While kinematic nothing pushes the body: what was asked is dropped.
+    void DropPushes();
+    // The velocity the last step left the body with.
+    void RecordVelocity(const Vector3& velocity) { velocity_ = velocity; }
 
     Vector3 velocity_{0.0f};
     bool velocitySet_ = false;
