@@ -20,7 +20,8 @@ public:
 
 private:
     std::string name_;
-    unsigned long id_ = 0;
+    // The page's registration; only the browser's build registers.
+    [[maybe_unused]] unsigned long id_ = 0;
 };
 
 }  // namespace engine

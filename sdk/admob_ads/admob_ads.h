@@ -102,8 +102,10 @@ public:
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
 public:
-    BannerView(std::string adUnitId, AdSize size, AdPosition position)
-        : adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
+    // The size is taken as the network's SDK takes it; the stand-in draws
+    // every banner as the same strip at its position.
+    BannerView(std::string adUnitId, AdSize, AdPosition position)
+        : adUnitId_(std::move(adUnitId)), position_(position) {}
     // The strip appears when the load fills.
     void LoadAd(const AdRequest& request);
     void Destroy();
@@ -114,7 +116,6 @@ public:
 
 private:
     std::string adUnitId_;
-    AdSize size_;
     AdPosition position_;
     bool destroyed_ = false;
 };
