@@ -7,44 +7,26 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/device/application.h"
 #include "engine/device/handheld.h"
-#include "engine/device/wall_clock.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/content/map.h"
 #include "game/content/object_id.h"
 #include "game/crowd/movement.h"
+#include "game/level/level_ui.h"
+#include "game/level/menu_panels.h"
 #include "game/progress/button_upgrade.h"
 #include "game/progress/reward_video.h"
-#include "store/game_data.h"
-#include "sdk/daily_rewards/daily_rewards.h"
-#include "sdk/daily_rewards/daily_rewards_interface.h"
-#include "services/ads/advertisment_synthetic.h"
-#include "services/cross_promotion/get_app_data.h"
 #include "services/notifications/notify_manager.h"
-#include "services/tracking/game_tracking.h"
+#include "store/game_data.h"
 
 namespace {
 
 using GameCommon::SaturatingAdd;
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetCanvasShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
-    if (!panel) return;
-    if (auto* canvas = panel->GetComponent<engine::Canvas>()) canvas->SetEnabled(shown);
-}
+using LevelUi::SetShown;
+using LevelUi::SetText;
 
 GameData* Data() { return GameData::instance.get(); }
 
@@ -54,27 +36,32 @@ constexpr float kRoadTileLength = 20.0f;
 
 // What a completed rewarded video of the win, lose and shop panels pays.
 constexpr int kVideoCoins = 300;
-// The running total of every daily reward claimed.
-constexpr const char* kRewardTotalKey = "MY_REWARD_KEY";
 
 void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
+}
+
+// Every link the game below the controller reaches it through, set when it
+// wakes and cleared when it is destroyed.
+template <class Action>
+void ForEachLink(LevelDetail& level, Action action) {
+    action(PlayGate::current, level);
+    action(LeaderScreen::current, level);
+    action(CrowdEvents::current, level);
+    action(CastleApproach::current, level);
+    action(CastleFight::current, level);
+    action(LevelSetup::current, level);
+    action(ProgressScreen::current, level);
+    action(ShopShelf::current, level);
+    action(ChestRoomExit::current, level);
 }
 
 }  // namespace
 
 void LevelDetail::Awake() {
     instance = this;
-    PlayGate::current.Set(*this);
-    LeaderScreen::current.Set(*this);
-    CrowdEvents::current.Set(*this);
-    CastleApproach::current.Set(*this);
-    CastleFight::current.Set(*this);
-    LevelSetup::current.Set(*this);
-    ProgressScreen::current.Set(*this);
-    ShopShelf::current.Set(*this);
-    ChestRoomExit::current.Set(*this);
-    SetCanvasShown(panelDaily, false);
+    ForEachLink(*this, [](auto& link, LevelDetail& level) { link.Set(level); });
+    daily_.Hide(*this);
     TimePlay::pausedByPanel = [] {
         LevelDetail* level = instance.get();
         return level && level->settingUI && level->settingUI->activeInHierarchy();
@@ -101,10 +88,7 @@ void LevelDetail::Start() {
     bindVideo(btnAdsRetry, RewardedPlacement::LosePanel);
     bindVideo(btnAdsShop, RewardedPlacement::ShopPanel);
     if (btnDailyReward) btnDailyReward->onClick.AddListener([this] { OnClickDailyReward(); });
-    claimListener_ = sdk::DailyRewards::Instance().AddClaimListener([this](int day) { OnClaimPrizeDailyRewards(day); });
-    // A prize that is ready is offered as soon as the level opens.
-    SetCanvasShown(panelDaily, false);
-    if (DailyPanel() && DailyPanel()->readyToClaim) SetCanvasShown(panelDaily, true);
+    daily_.Open(*this);
     SetLevelLabel();
     if (TimePlay::instance && TimePlay::instance->time != 0) {
         SetShown(nameGame, false);
@@ -112,30 +96,16 @@ void LevelDetail::Start() {
     }
 }
 
-void LevelDetail::OnDisable() { StopListeningForClaims(); }
-
-void LevelDetail::StopListeningForClaims() {
-    if (claimListener_ == 0) return;
-    sdk::DailyRewards::Instance().RemoveClaimListener(claimListener_);
-    claimListener_ = 0;
-}
+void LevelDetail::OnDisable() { daily_.StopListening(); }
 
 void LevelDetail::OnDestroy() {
-    StopListeningForClaims();
+    daily_.StopListening();
     engine::Tween::Kill(*gameObject());
     if (instance.get() == this) {
         instance.reset();
         TimePlay::pausedByPanel = nullptr;
     }
-    PlayGate::current.ResetIf(*this);
-    LeaderScreen::current.ResetIf(*this);
-    CrowdEvents::current.ResetIf(*this);
-    CastleApproach::current.ResetIf(*this);
-    CastleFight::current.ResetIf(*this);
-    LevelSetup::current.ResetIf(*this);
-    ProgressScreen::current.ResetIf(*this);
-    ShopShelf::current.ResetIf(*this);
-    ChestRoomExit::current.ResetIf(*this);
+    ForEachLink(*this, [](auto& link, LevelDetail& level) { link.ResetIf(level); });
 }
 
 void LevelDetail::PlaceCastle() {
@@ -152,37 +122,6 @@ void LevelDetail::PlaceCastle() {
     for (ObjectID* placed : world.FindObjectsOfType<ObjectID>()) {
         engine::GameObject* tile = placed->gameObject();
         if (tile->name == kRoadTile && tile->transform()->position().z > finish - kRoadTileLength) tile->SetActive(false);
-    }
-}
-
-void LevelDetail::TakeMap(const Map& map) {
-    numEnemy = map.numEnemy;
-    healDef = map.healDef;
-    idLV = map.ID;
-    bonusLevel = map.isBonusLevel;
-}
-
-void LevelDetail::ReachBonusFinish() {
-    isSpawnDeffender = true;
-    UseLeadersList();
-    Win();
-}
-
-engine::Vector3 LevelDetail::ReachCastle() {
-    if (!isSpawnDeffender) {
-        SpawnDeffender();
-        isSpawnDeffender = true;
-    }
-    return RandomGatheringPoint();
-}
-
-void LevelDetail::LeaderGathered() { MovePlayer(numEnemy != 0 ? posMove.get() : posSpawnBoss.get(), 1); }
-
-void LevelDetail::FightOver(bool crowdWon) {
-    if (crowdWon) {
-        DelayWin();
-    } else {
-        ShowDefeat();
     }
 }
 
@@ -236,49 +175,12 @@ void LevelDetail::ShowNoti(const std::string& text) {
     SetText(txtNoti, text);
 }
 
-void LevelDetail::OpenPanel(engine::GameObject* panel, int TimePlay::*counter) {
-    engine::Ref<engine::GameObject> target(panel);
-    TimePlay* run = TimePlay::instance.get();
-    if (noADS || !run) {
-        SetShown(target, true);
-        return;
-    }
-    const int openings = ++(run->*counter);
-    if (openings % 2 == 1) {
-        SetShown(target, true);
-        return;
-    }
-    ShowAdsFull([target] {
-        if (TimePlay::instance) TimePlay::instance->LowerShowAdsLater();
-        SetShown(target, true);
-    });
-}
-
-void LevelDetail::PauseGame(bool pause) {
-    if (!pause) {
-        engine::Time::timeScale = 1.0f;
-        SetShown(settingUI, false);
-        return;
-    }
-    engine::Time::timeScale = 0.0f;
-    OpenPanel(settingUI.get(), &TimePlay::timeClickSetting);
-}
-
-void LevelDetail::ShowLevel(bool show) {
-    if (show) {
-        OpenPanel(levelUI.get(), &TimePlay::timeClickLevel);
-    } else {
-        SetShown(levelUI, false);
-    }
-}
-
-void LevelDetail::ShowShop(bool show) {
-    if (show) {
-        OpenPanel(shopUI.get(), &TimePlay::timeClickShop);
-    } else {
-        SetShown(shopUI, false);
-    }
-}
+void LevelDetail::PauseGame(bool pause) { MenuPanels::PauseGame(*this, pause); }
+void LevelDetail::ShowLevel(bool show) { MenuPanels::ShowLevel(*this, show); }
+void LevelDetail::ShowShop(bool show) { MenuPanels::ShowShop(*this, show); }
+void LevelDetail::ShowMoreApp() { MenuPanels::ShowMoreApp(*this); }
+void LevelDetail::ShowAppFull() { MenuPanels::ShowAppFull(*this); }
+void LevelDetail::ShowAdsFull(std::function<void()> onDone) { MenuPanels::ShowAdsFull(std::move(onDone)); }
 
 void LevelDetail::Replay() {
     GameData* data = Data();
@@ -303,11 +205,10 @@ void LevelDetail::AddCoins(int totalcoinValue) {
 void LevelDetail::CollectCoins(int totalcoinValue) { AddCoins(totalcoinValue); }
 
 bool LevelDetail::PanelOpen() const {
-    const auto shown = [](const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); };
-    if (shown(shopUI) || shown(levelUI) || shown(moreAppUI)) return true;
-    // The daily-reward panel is shown and hidden through its canvas.
-    auto* canvas = panelDaily ? panelDaily->GetComponent<engine::Canvas>() : nullptr;
-    return canvas && canvas->isActiveAndEnabled();
+    const auto shown = [](const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeInHierarchy();
+    };
+    return shown(shopUI) || shown(levelUI) || shown(moreAppUI) || daily_.Shown(*this);
 }
 
 void LevelDetail::ShowLevelTitle() {
@@ -317,69 +218,11 @@ void LevelDetail::ShowLevelTitle() {
 
 void LevelDetail::ShowRate() { SetShown(rateUI, true); }
 
-void LevelDetail::DelayShowRetry() {
-    SetShown(btnRetry, false);
-    engine::Tween::DelayedCall(*this, 1.0f, [this] { SetShown(btnRetry, true); });
-}
-
-sdk::DailyRewardsInterface* LevelDetail::DailyPanel() const {
-    return panelDaily ? panelDaily->GetComponent<sdk::DailyRewardsInterface>() : nullptr;
-}
-
-void LevelDetail::OnClaimPrizeDailyRewards(int day) {
-    const sdk::DailyReward reward = sdk::DailyRewards::Instance().GetReward(day);
-    engine::Log::Info(reward.unit);
-    engine::Log::Info(std::to_string(reward.reward));
-    const int claimed = engine::PlayerPrefs::GetInt(kRewardTotalKey, 0);
-    AddCoins(reward.reward);
-    engine::PlayerPrefs::SetInt(kRewardTotalKey, SaturatingAdd(claimed, reward.reward));
-    engine::PlayerPrefs::Save();
-    GameData* data = Data();
-    if (!data) return;
-    data->SetTimeReward(engine::WallClock::Format(engine::WallClock::Now()));
-    data->SetTimePlay(SaturatingAdd(data->GetTimePlay(), 1));
-}
-
-void LevelDetail::OnClickDailyReward() {
-    sdk::DailyRewardsInterface* panel = DailyPanel();
-    if (panel && panel->readyToClaim) {
-        SetCanvasShown(panelDaily, true);
-        return;
-    }
-    ShowNoti((panel && panel->txtTimeDue ? panel->txtTimeDue->text : std::string()) + ".");
-}
+void LevelDetail::OnClaimPrizeDailyRewards(int day) { daily_.OnClaimPrizeDailyRewards(*this, day); }
+void LevelDetail::OnClickDailyReward() { daily_.OnClickDailyReward(*this); }
 
 void LevelDetail::SendNoti() {
     if (NotifyManager::instance) NotifyManager::instance->SendNotiRewardAndroid();
-}
-
-void LevelDetail::ShowMoreApp() {
-    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
-        ShowNoti("No internet. Please check your connect and comeback again.");
-        return;
-    }
-    // The list shows with the panel, whenever the panel opens.
-    if (GetAppData* catalogue = moreAppUI ? moreAppUI->GetComponent<GetAppData>() : nullptr) {
-        SetShown(catalogue->moreApp, true);
-    }
-    OpenPanel(moreAppUI.get(), &TimePlay::timeClickMoreApp);
-}
-
-void LevelDetail::ShowAppFull() {
-    GameData* data = Data();
-    if (!data || data->GetTimePlay() != 2) return;
-    SetShown(moreAppUI, true);
-    if (GetAppData* catalogue = moreAppUI ? moreAppUI->GetComponent<GetAppData>() : nullptr) {
-        SetShown(catalogue->moreAppFull, true);
-    }
-    data->SetTimePlay(0);
-}
-
-void LevelDetail::ShowAdsFull(std::function<void()> onDone) {
-    const TypeAds preference = AdvertismentSynthetic::DrawPreference();
-    if (TimePlay::instance) TimePlay::instance->showAds = true;
-    AdvertismentSynthetic::ShowInterstitial(preference, std::move(onDone));
-    GameTracking::LogTypeAds(AdvertismentSynthetic::FullText(preference));
 }
 
 void LevelDetail::WatchAds(bool isShop) {
@@ -398,3 +241,48 @@ void LevelDetail::WatchAds(bool isShop) {
         }
     });
 }
+
+// ---- what the game below the controller asks of it
+
+void LevelDetail::TakeMap(const Map& map) {
+    numEnemy = map.numEnemy;
+    healDef = map.healDef;
+    idLV = map.ID;
+    bonusLevel = map.isBonusLevel;
+}
+
+void LevelDetail::ReachBonusFinish() {
+    isSpawnDeffender = true;
+    UseLeadersList();
+    Win();
+}
+
+engine::Vector3 LevelDetail::ReachCastle() {
+    if (!isSpawnDeffender) {
+        SpawnDeffender();
+        isSpawnDeffender = true;
+    }
+    return RandomGatheringPoint();
+}
+
+void LevelDetail::LeaderGathered() { MovePlayer(numEnemy != 0 ? posMove.get() : posSpawnBoss.get(), 1); }
+
+void LevelDetail::FightOver(bool crowdWon) {
+    if (crowdWon) {
+        DelayWin();
+    } else {
+        ShowDefeat();
+    }
+}
+
+// ---- the level's end
+
+void LevelDetail::DelayWin() { ending_.DelayWin(*this); }
+void LevelDetail::Win() { victory_.Win(*this); }
+void LevelDetail::RandomFireWork() { victory_.RandomFireWork(*this); }
+void LevelDetail::ShowWinUI() { ending_.ShowWinUI(*this); }
+void LevelDetail::ShowWin() { ending_.ShowWin(*this); }
+void LevelDetail::ShowDefeat() { ending_.ShowDefeat(*this); }
+void LevelDetail::DelayShowRetry() { ending_.DelayShowRetry(*this); }
+bool LevelDetail::FirstEndingReport() { return ending_.FirstEndingReport(); }
+bool LevelDetail::BeginLeaving() { return ending_.BeginLeaving(); }

@@ -15,6 +15,9 @@
 #include "game/crowd/crowd_events.h"
 #include "game/crowd/leader_screen.h"
 #include "game/crowd/play_gate.h"
+#include "game/level/daily_reward_panel.h"
+#include "game/level/level_ending.h"
+#include "game/level/victory_sequence.h"
 #include "game/progress/chest_room_exit.h"
 #include "game/progress/progress_screen.h"
 #include "game/progress/shop_shelf.h"
@@ -27,17 +30,16 @@ class Text;
 
 class Movement;
 
-namespace sdk {
-class DailyRewardsInterface;
-}
-
 // The controller of the level scene: one per load, reachable through
 // `instance`. Holds the scene's panels, labels and points, takes the level's
 // parameters from the map loader and serves the interface actions that open
-// and close panels, refresh labels and restart the level. The castle's
-// fields and the assault come from CastleAssault; the code below the level
-// reaches the controller only through the small interfaces it implements,
-// each defined where its need is.
+// and close panels, refresh labels and restart the level. Its fields and
+// operations are the scene's; behind them each role has its own class: the
+// castle's fields and the assault come from CastleAssault, the victory from
+// VictorySequence, the payout and the end panels from LevelEnding, the
+// menu's panels from MenuPanels, the daily reward from DailyRewardPanel.
+// The code below the level reaches the controller only through the small
+// interfaces it implements, each defined where its need is.
 class LevelDetail : public CastleAssault,
                     public PlayGate,
                     public LeaderScreen,
@@ -174,26 +176,18 @@ public:
     // Once per level: false when the level scene is already being left (a tap
     // while the load is pending).
     bool BeginLeaving();
-    bool Leaving() const { return leaving_; }
+    bool Leaving() const { return ending_.Leaving(); }
 
     // Firework effect templates and the free spots they go off at.
     std::vector<engine::Ref<engine::GameObject>> parFireWorks;
     std::vector<engine::Ref<engine::Transform>> listRandom;
 
 private:
-    sdk::DailyRewardsInterface* DailyPanel() const;
-    void StopListeningForClaims();
-    int claimListener_ = 0;
-    void LandHero(engine::Ref<engine::GameObject> hero);
-    void RaiseHero(engine::Ref<engine::GameObject> hero);
     // Moves the castle square to the finish line of the map that was laid out.
     void PlaceCastle();
-
-    engine::Vector3 posJump{0.0f};
-    int ran = 0;
-    bool endingReported_ = false;
-    bool leaving_ = false;
-    // The shared opening cadence of the three panels.
-    void OpenPanel(engine::GameObject* panel, int TimePlay::*counter);
     void SetLevelLabel();
+
+    VictorySequence victory_;
+    LevelEnding ending_;
+    DailyRewardPanel daily_;
 };

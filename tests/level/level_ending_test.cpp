@@ -65,6 +65,28 @@ INSTANTIATE_TEST_SUITE_P(CoinLevels, PayoutTest,
                              return "CoinLevel" + std::to_string(param.param.coinLevel);
                          });
 
+// The payout rule at the edges a scene or a store can give it: another base,
+// a tenth that is not whole, no coin level, and sums past a 32-bit count.
+TEST(PayoutRuleTest, TruncatesTheTenthAndStaysWithinACount) {
+    struct Case {
+        int bonusCoin;
+        int levelCoin;
+        int payout;
+    };
+    const Case cases[] = {
+        {300, 0, 300},                 // no coin level: the base alone
+        {7, 3, 9},                     // 7 + trunc(2.1)
+        {15, 1, 16},                   // 15 + trunc(1.5)
+        {0, 20, 0},                    // no base, nothing to multiply
+        {2000000000, 10, 2000000000},  // past the most paid at once
+        {-100, 1, 0},                  // a negative base pays nothing
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelEnding::Payout(c.bonusCoin, c.levelCoin), c.payout)
+            << "bonusCoin " << c.bonusCoin << ", coin level " << c.levelCoin;
+    }
+}
+
 TEST_F(LevelEndingTest, TheSecondEndingOfARunShowsTheRatingPromptAndTheThirdDoesNot) {
     for (const auto& [endingsBefore, prompt] : {std::pair{1, true}, std::pair{2, false}}) {
         TimePlay::instance->time = endingsBefore;
