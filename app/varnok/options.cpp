@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/std_compat.h"
 #include "engine/device/wall_clock.h"
-
 #include "engine/device/web_address.h"
 
 namespace varnok {
@@ -15,7 +15,7 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

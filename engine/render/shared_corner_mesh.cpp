@@ -1,7 +1,8 @@
 #include "engine/render/shared_corner_mesh.h"
 
 #include <array>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -23,10 +24,15 @@ struct CornerKeyHash {
     }
 };
 
+std::uint32_t Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 CornerKey KeyOf(const MeshVertex& v, bool keepUv) {
-    return {{std::bit_cast<std::uint32_t>(v.position.x), std::bit_cast<std::uint32_t>(v.position.y),
-             std::bit_cast<std::uint32_t>(v.position.z), keepUv ? std::bit_cast<std::uint32_t>(v.uv.x) : 0u,
-             keepUv ? std::bit_cast<std::uint32_t>(v.uv.y) : 0u}};
+    return {{Bits(v.position.x), Bits(v.position.y), Bits(v.position.z), keepUv ? Bits(v.uv.x) : 0u,
+             keepUv ? Bits(v.uv.y) : 0u}};
 }
 
 // The vertices made for one corner key.

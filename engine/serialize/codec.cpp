@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/std_compat.h"
 #include "engine/core/type_name.h"
 
 namespace engine::codec_detail {
@@ -69,9 +70,9 @@ bool ReadFloats(const Json& j, float* out, int count, const char* form, ReadCont
 Json WriteFloat(float value) {
     if (!std::isfinite(value)) return nullptr;
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = ToChars(buffer, buffer + sizeof buffer, value);
     double shortest = value;
-    if (ec == std::errc()) std::from_chars(buffer, end, shortest);
+    if (ec == std::errc()) FromChars(buffer, end, shortest);
     return shortest;
 }
 

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/std_compat.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -21,7 +23,7 @@ std::optional<std::string> TextOf(const Json& value) {
 std::optional<float> ParseStar(const std::string& text) {
     float star = 0.0f;
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, star);
+    const auto [stop, error] = engine::FromChars(text.data(), end, star);
     if (error != std::errc() || stop != end || !std::isfinite(star)) return std::nullopt;
     return star;
 }
