@@ -8,9 +8,11 @@ namespace engine {
 
 namespace {
 
-enum class Change { None, Pause, Resume, Quit };
+enum class Change { None, Pause, Resume, Quit, Repeat };
 
-Change ChangeOf(const SDL_Event& event) {
+// `watched`: the host reports hidden and shown itself, so the window's
+// events for them repeat what was already done.
+Change ChangeOf(const SDL_Event& event, bool watched) {
     switch (event.type) {
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND: return Change::Pause;
@@ -21,9 +23,9 @@ Change ChangeOf(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: return Change::Pause;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: return Change::Resume;
+                case SDL_WINDOWEVENT_RESTORED: return Change::Resume;
+                case SDL_WINDOWEVENT_HIDDEN: return watched ? Change::Repeat : Change::Pause;
+                case SDL_WINDOWEVENT_SHOWN: return watched ? Change::Repeat : Change::Resume;
                 default: return Change::None;
             }
         default: return Change::None;
@@ -32,11 +34,15 @@ Change ChangeOf(const SDL_Event& event) {
 
 }  // namespace
 
+ApplicationLifecycle::ApplicationLifecycle(World& world)
+    : world_(world), visibility_([this](bool hidden) { hidden ? Pause() : Resume(); }) {}
+
 bool ApplicationLifecycle::HandleEvent(const SDL_Event& event) {
-    switch (ChangeOf(event)) {
+    switch (ChangeOf(event, visibility_.watching())) {
         case Change::Pause: Pause(); return true;
         case Change::Resume: Resume(); return true;
         case Change::Quit: Quit(); return true;
+        case Change::Repeat: return true;
         case Change::None: return false;
     }
     return false;

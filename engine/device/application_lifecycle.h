@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/world_system.h"
+#include "engine/platform/visibility_watch.h"
 
 union SDL_Event;
 
@@ -13,9 +14,11 @@ class World;
 // goes to the background, OnApplicationPause(false) when it comes back,
 // OnApplicationQuit once when it ends. A notification that would repeat the
 // last one is not sent (the platform often reports one change twice).
+// A page hidden in a browser pauses at once, from the host's own report
+// (engine/platform/visibility_watch.h), since no frame runs while it is.
 class ApplicationLifecycle : public WorldSystem {
 public:
-    explicit ApplicationLifecycle(World& world) : world_(world) {}
+    explicit ApplicationLifecycle(World& world);
 
     // Feeds one event from the runner's event loop; true when it was a pause,
     // resume or quit event.
@@ -33,6 +36,7 @@ private:
     World& world_;
     bool paused_ = false;
     bool quitting_ = false;
+    VisibilityWatch visibility_;
 };
 
 }  // namespace engine

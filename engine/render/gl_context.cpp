@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/render/gl_functions.h"
 
 namespace engine {
@@ -46,7 +47,8 @@ std::unique_ptr<GlContext> GlContext::Create(const std::string& title, int width
         return nullptr;
     }
     std::unique_ptr<GlContext> made(new GlContext());
-    const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+    const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN) |
+                         (WindowDrawsAtDevicePixelRatio() ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     std::string failures;
     for (const ContextKind& kind : kKinds) {
         // The window is made per attempt: on X11 the kind of context picks

@@ -1,0 +1,7 @@
+#include "engine/platform/screen.h"
+
+namespace engine {
+
+bool WindowDrawsAtDevicePixelRatio() { return false; }
+
+}  // namespace engine
