@@ -19,19 +19,8 @@ sed "s/PORT/$port/g" "$root/data/catalogue/catalogue.json" > "$site/catalogue.js
 url="http://127.0.0.1:$port/catalogue.json"
 # The game in a browser fetches the catalogue and its pictures from another
 # origin than its page, under a cross-origin isolated page (COEP require-corp):
-# it may read them only with these headers.
-python3 - "$port" "$site" >/dev/null 2>&1 <<'PY' &
-import functools, http.server, sys
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    def end_headers(self):
-        self.send_header("Access-Control-Allow-Origin", "*")
-        self.send_header("Cross-Origin-Resource-Policy", "cross-origin")
-        super().end_headers()
-
-http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
-                                functools.partial(Handler, directory=sys.argv[2])).serve_forever()
-PY
+# it may read them only with the headers --shared sends (CORS, resource policy).
+python3 "$root/scripts/web_serve.py" "$site" "$port" --shared >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 50); do
   python3 -c "import urllib.request,sys; urllib.request.urlopen(sys.argv[1], timeout=1)" "$url" 2>/dev/null && break

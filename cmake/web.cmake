@@ -1,0 +1,30 @@
+# The browser build (emcmake, scripts/web.sh): the libraries come from the
+# prefix scripts/web_deps.sh built (VARNOK_WEB_PREFIX), and every object is
+# compiled with threads and WebAssembly's own exceptions (emscripten's
+# default aborts at the first throw, and the JSON reader throws).
+
+set(VARNOK_WEB_PREFIX "" CACHE PATH "The prefix of the browser build's libraries (scripts/web_deps.sh)")
+if(NOT IS_DIRECTORY "${VARNOK_WEB_PREFIX}/lib")
+  message(FATAL_ERROR "VARNOK_WEB_PREFIX (${VARNOK_WEB_PREFIX}) holds no libraries: build them with scripts/web.sh build")
+endif()
+# Emscripten's toolchain finds packages only below its root paths; ours
+# come first, and SDL2 is ours, not emscripten's own package of it (which
+# would download its sources while compiling).
+list(PREPEND CMAKE_FIND_ROOT_PATH "${VARNOK_WEB_PREFIX}")
+list(PREPEND CMAKE_PREFIX_PATH "${VARNOK_WEB_PREFIX}")
+set(SDL2_DIR "${VARNOK_WEB_PREFIX}/lib/cmake/SDL2" CACHE PATH "" FORCE)
+set(ENV{PKG_CONFIG_LIBDIR} "${VARNOK_WEB_PREFIX}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+
+add_compile_options(-pthread $<$<COMPILE_LANGUAGE:CXX>:-fwasm-exceptions>)
+add_link_options(-pthread -fwasm-exceptions)
+
+# The static SDL libraries name their targets -static; the code links the
+# names the desktop's shared ones have. Found once here, for every folder.
+set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
+foreach(lib SDL2_mixer SDL2_image SDL2_ttf)
+  find_package(${lib} CONFIG REQUIRED)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
