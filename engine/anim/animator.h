@@ -79,6 +79,8 @@ private:
 // named invokes, in the order they were enabled.
 class AnimationSystem : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Animation;
+
     explicit AnimationSystem(World&) {}
     void AfterInvokes() override;
     void Add(Animator& animator);

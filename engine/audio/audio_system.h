@@ -18,6 +18,8 @@ class World;
 // AudioDevice) when it is created.
 class AudioSystem : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Audio;
+
     explicit AudioSystem(World& world);
 
     // Loads the clip now, so that its first play does not read the disk.

@@ -1,7 +1,6 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -34,11 +33,6 @@ World& World::Current() { return *currentWorld; }
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
 void World::SetExecutionOrder(std::type_index type, int order) { ExecutionOrders()[type] = order; }
-
-std::size_t World::NextSystemKey() {
-    static std::atomic<std::size_t> next{0};
-    return next.fetch_add(1);
-}
 
 int World::ExecutionOrderOf(std::type_index type) {
     auto it = ExecutionOrders().find(type);
@@ -101,7 +95,7 @@ GameObject* World::InstantiateImpl(const GameObject& original, Transform* parent
     std::vector<Component*> copies;
     GameObject* copy = CloneHierarchy(original, handle, map, copies);
     for (Component* c : copies) c->RemapReferences(map);
-    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnHierarchyCloned(map, copies);
+    systems_.ForEach([&](WorldSystem& system) { system.OnHierarchyCloned(map, copies); });
     copy->transform()->LinkTo(parent);
     if (position) copy->transform()->SetPosition(*position);
     if (rotation) copy->transform()->SetRotation(*rotation);
@@ -163,7 +157,7 @@ void World::RefreshActive(GameObject& root) {
     for (const Change& change : changes) {
         GameObject* o = change.object.get();
         if (!o || o->destroyed_ || o->activeInHierarchy() != change.active) continue;
-        for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnActiveChanged(*o, change.active);
+        systems_.ForEach([&](WorldSystem& system) { system.OnActiveChanged(*o, change.active); });
         // Hooks may add components; the index loop sees them, and the hooks
         // below run at most once per component.
         for (std::size_t i = 0; i < o->components().size(); ++i) {
@@ -291,7 +285,7 @@ void World::Step(float realDelta) {
     Time::deltaTime = static_cast<float>(scaled);
     Time::time = static_cast<float>(time_);
 
-    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->BeginFrame();
+    systems_.ForEach([&](WorldSystem& system) { system.BeginFrame(); });
     starts_.Run();
 
     fixedAccumulator_ += scaled;
@@ -304,7 +298,7 @@ void World::Step(float realDelta) {
         Time::deltaTime = static_cast<float>(step);
         Time::time = static_cast<float>(fixedTime_);
         hooks_.Dispatch(kFixedUpdateHook);
-        for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->FixedStep(static_cast<float>(step));
+        systems_.ForEach([&](WorldSystem& system) { system.FixedStep(static_cast<float>(step)); });
         Time::inFixedTimeStep = false;
         Time::deltaTime = static_cast<float>(scaled);
         Time::time = static_cast<float>(time_);
@@ -313,12 +307,12 @@ void World::Step(float realDelta) {
     hooks_.Dispatch(kUpdateHook);
     routines_.Tick();
     invokes_.Tick(time_);
-    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->AfterInvokes();
+    systems_.ForEach([&](WorldSystem& system) { system.AfterInvokes(); });
     hooks_.Dispatch(kLateUpdateHook);
     ProcessDestroyQueue();
     LoadPendingScene();
     FlushGraveyard();
-    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->EndFrame();
+    systems_.ForEach([&](WorldSystem& system) { system.EndFrame(); });
     inFrame_ = false;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/start_queue.h"
+#include "engine/core/system_list.h"
 #include "engine/core/transform.h"
 #include "engine/core/world_system.h"
 
@@ -123,22 +124,15 @@ public:
     RoutineScheduler& routines() { return routines_; }
     InvokeScheduler& invokes() { return invokes_; }
 
-    // The system of type T, created on first use. Systems live as long as the world.
+    // The system of type T, created on first use. Systems live as long as the
+    // world and run in SystemOrder (system_order.h), whichever is made first.
     template <class T>
     T& GetSystem() {
-        const std::size_t key = SystemKey<T>();
-        if (key < systemByKey_.size() && systemByKey_[key] != 0) return static_cast<T&>(*systems_[systemByKey_[key] - 1]);
-        systems_.push_back(std::make_unique<T>(*this));
-        if (key >= systemByKey_.size()) systemByKey_.resize(key + 1, 0);
-        systemByKey_[key] = systems_.size();
-        return static_cast<T&>(*systems_.back());
+        return systems_.Get<T>([this] { return std::make_unique<T>(*this); });
     }
     template <class T>
     T* FindSystem() {
-        const std::size_t key = SystemKey<T>();
-        return key < systemByKey_.size() && systemByKey_[key] != 0
-                   ? static_cast<T*>(systems_[systemByKey_[key] - 1].get())
-                   : nullptr;
+        return systems_.Find<T>();
     }
 
     // Application notifications to every live component.
@@ -223,18 +217,7 @@ private:
 
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
-    // Walked by index: a hook may create a system, which appends here.
-    std::vector<std::unique_ptr<WorldSystem>> systems_;
-    // By system type's key: one more than its index in systems_, 0 for none.
-    // Systems are looked up often (every tween started, every collider
-    // enabled), so a type's key is a small number rather than a hash.
-    std::vector<std::size_t> systemByKey_;
-    static std::size_t NextSystemKey();
-    template <class T>
-    static std::size_t SystemKey() {
-        static const std::size_t key = NextSystemKey();
-        return key;
-    }
+    SystemList systems_;
 
     World* previous_ = nullptr;
 };

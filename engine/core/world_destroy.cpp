@@ -38,9 +38,9 @@ void World::DestroyImmediate(GameObject* object) {
         }
         for (GameObject* o : subtree) {
             for (auto& c : o->components()) {
-                for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*c);
+                systems_.ForEach([&](WorldSystem& system) { system.OnComponentDestroyed(*c); });
             }
-            for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnObjectDestroyed(*o);
+            systems_.ForEach([&](WorldSystem& system) { system.OnObjectDestroyed(*o); });
         }
     }
     object->transform()->Unlink();
@@ -62,7 +62,7 @@ void World::DestroyImmediate(Component* component) {
     component->NotifyDisable();
     routines_.StopAll(*component);
     component->NotifyDestroy();
-    for (std::size_t sys = 0; sys < systems_.size(); ++sys) systems_[sys]->OnComponentDestroyed(*component);
+    systems_.ForEach([&](WorldSystem& system) { system.OnComponentDestroyed(*component); });
     component->Retire();
     if (auto released = object.ReleaseComponent(component)) componentGraveyard_.push_back(std::move(released));
     graveyardDirty_ = true;

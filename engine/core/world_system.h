@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/system_order.h"
+
 namespace engine {
 
 class CloneMap;
@@ -9,7 +11,8 @@ class Component;
 class GameObject;
 
 // An engine module that takes part in the frame (input, physics, tweens,
-// rendering). The world owns its systems and calls them in frame order.
+// rendering). The world owns its systems and calls them in frame order, and
+// within each hook in SystemOrder (system_order.h).
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;

@@ -18,6 +18,8 @@ class World;
 // (engine/platform/visibility_watch.h), since no frame runs while it is.
 class ApplicationLifecycle : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Lifecycle;
+
     explicit ApplicationLifecycle(World& world);
 
     // Feeds one event from the runner's event loop; true when it was a pause,

@@ -27,6 +27,8 @@ struct TypedInput {
 // that whole frame.
 class InputSystem : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Input;
+
     static constexpr int kDefaultScreenWidth = 540;
     static constexpr int kDefaultScreenHeight = 960;
     // The finger a held left mouse button stands in for.

@@ -38,6 +38,8 @@ struct WebResponse {
 
 class WebRequests final : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::WebRequests;
+
     using Done = std::function<void(const WebResponse&)>;
 
     explicit WebRequests(World& world);

@@ -18,6 +18,8 @@ class World;
 // OnCollisionEnter for every pair that began touching in that step.
 class PhysicsSystem : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Physics;
+
     explicit PhysicsSystem(World& world);
     ~PhysicsSystem() override;
 

@@ -33,6 +33,8 @@ class World;
 // SaveScreenshot.
 class RenderSystem final : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Render;
+
     explicit RenderSystem(World& world);
     ~RenderSystem() override;
 

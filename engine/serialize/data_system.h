@@ -26,6 +26,8 @@ class World;
 // with one error line; the caller gets null and the game goes on.
 class DataSystem : public WorldSystem, public ResourceResolver {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Data;
+
     explicit DataSystem(World& world) : world_(world) {}
 
     void Configure(std::shared_ptr<const TypeRegistry> registry, std::filesystem::path dataDir);

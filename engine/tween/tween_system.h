@@ -19,6 +19,8 @@ class Object;
 // calls unscaled time. Game code reaches it through the Tween functions.
 class TweenSystem : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Tween;
+
     explicit TweenSystem(World& world);
 
     // A tween made now first advances in the next frame's update, so it runs

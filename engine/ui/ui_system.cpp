@@ -38,7 +38,8 @@ bool IsSelfOrBelow(const GameObject* object, const GameObject* ancestor) {
 }  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
-    // Touches must be read before this system looks at them each frame.
+    // Made with this one, so the touches are read (SystemOrder puts input
+    // first) from the first frame this system looks at them.
     world_.GetSystem<InputSystem>();
 }
 

@@ -19,8 +19,8 @@ class InputField;
 class World;
 
 // The interface's share of a frame. At the start of every frame, right
-// after the input system has read the frame's touches (it is created
-// first, so it runs first), this lays out every canvas at the screen's size
+// after the input system has read the frame's touches (SystemOrder puts
+// it first), this lays out every canvas at the screen's size
 // and hands each touch to the controls: the topmost hittable element under
 // the finger decides who gets it, so a panel with a raycast target covers
 // the buttons under it, and click listeners run here, before any Update.
@@ -30,6 +30,8 @@ class World;
 // the interface draws itself over its frames (UiRenderer).
 class UiSystem final : public WorldSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Ui;
+
     explicit UiSystem(World& world);
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
