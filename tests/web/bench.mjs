@@ -8,6 +8,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { launchChromium, phoneContext } from './lib/chromium.mjs';
 import { writeCrowdData } from './lib/crowd_data.mjs';
+import { beforeGameStarts } from './lib/page_files.mjs';
 import { serveFolder } from './lib/fixture_server.mjs';
 import { GamePage } from './lib/game_page.mjs';
 import { ROOT, runNative } from './lib/native.mjs';
@@ -75,20 +76,28 @@ function crowdScript(until) {
   ].map((l) => JSON.stringify(l)).join('\n') + '\n';
 }
 
+const MAP = '/data/assets/maps/Map01.json';
+
 async function crowdFolder(figures) {
   const dir = path.join(workDir, `crowd${figures}`);
   writeCrowdData(path.join(ROOT, 'data'), path.join(dir, 'data'), figures);
   return dir;
 }
 
+// The page plays the benchmark level: its data's first map replaced.
+async function crowdContext(browser, dir, screen, args = []) {
+  const context = await phoneContext(browser, screen);
+  const map = fs.readFileSync(path.join(dir, 'data/assets/maps/Map01.json'), 'utf8');
+  await beforeGameStarts(context, { replace: { [MAP]: map }, args });
+  return context;
+}
+
 // Frames a second the page draws at width x height device pixels while the
 // crowd of 30 runs, over `seconds` of the run.
-async function frameRate(browser, baseUrl, files, width, height, seconds = 5) {
-  const context = await phoneContext(browser, { width, height, pixelRatio: 1 });
+async function frameRate(browser, baseUrl, dir, files, width, height, seconds = 5) {
+  const context = await crowdContext(browser, dir, { width, height, pixelRatio: 1 });
   try {
-    const game = await GamePage.open(context, baseUrl, {
-      seed: 1, clock: CLOCK, data: `${files.url}/data`, script: `${files.url}/run.jsonl`,
-    });
+    const game = await GamePage.open(context, baseUrl, { seed: 1, clock: CLOCK, script: `${files.url}/run.jsonl` });
     await game.waitForState('the crowd of 30 running', (d) => d.crowd >= 30 && d.leader.position[2] > 20, 120000);
     const before = await game.frames();
     const started = Date.now();
@@ -112,11 +121,10 @@ async function simulationCost(browser, baseUrl, figures, from, to) {
   const native = JSON.parse(fs.readFileSync(path.join(dir, 'native.json'), 'utf8')).simulationMs.slice(from, to);
 
   const files = await serveFolder(dir);
-  const context = await phoneContext(browser);
+  // Drawing is not counted: a small screen only makes the run end sooner.
+  const context = await crowdContext(browser, dir, { width: 360, height: 640, pixelRatio: 1 }, ['--frame-times', '/tmp/frame-times.json']);
   try {
-    const game = await GamePage.open(context, baseUrl, {
-      seed: 1, clock: CLOCK, data: `${files.url}/data`, script: `${files.url}/run.jsonl`, 'frame-times': '/tmp/frame-times.json',
-    });
+    const game = await GamePage.open(context, baseUrl, { seed: 1, clock: CLOCK, script: `${files.url}/run.jsonl` });
     const end = JSON.parse((await game.waitForFile('/tmp/bench-end.json', 600000)).toString('utf8'));
     const page = JSON.parse(await game.page.evaluate(() => window.varnok.stats())).simulationMs.slice(from, to);
     const crowd = end.objects.find((o) => o.components.Movement).components.Movement.listAddPlayer.length;
@@ -146,8 +154,8 @@ try {
     fs.writeFileSync(path.join(dir, 'run.jsonl'), crowdScript(60));
     const files = await serveFolder(dir);
     results.fps = {
-      '720x1280': { ...(await frameRate(browser, server.baseUrl, files, 720, 1280)), budget: 60 },
-      '1080x2400': { ...(await frameRate(browser, server.baseUrl, files, 1080, 2400)), budget: 30 },
+      '720x1280': { ...(await frameRate(browser, server.baseUrl, dir, files, 720, 1280)), budget: 60 },
+      '1080x2400': { ...(await frameRate(browser, server.baseUrl, dir, files, 1080, 2400)), budget: 30 },
     };
     await files.close();
   }

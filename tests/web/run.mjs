@@ -1,7 +1,8 @@
 // The browser tests: the built page in headless Chromium with a phone's
 // screen and real touch events.
 //   node tests/web/run.mjs [WORD...]    only the scenarios whose file name has a WORD
-// VARNOK_WEB_SHOTS=DIR also saves screenshots of what the scenarios see.
+// VARNOK_WEB_SHOTS=DIR also saves screenshots of what the scenarios see;
+// VARNOK_WEB_URL tests a page served already instead of build-web/.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';

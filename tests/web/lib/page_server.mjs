@@ -4,6 +4,8 @@ import { freePort, startServer } from './catalogue_demo.mjs';
 import { ROOT } from './native.mjs';
 
 export async function servePage() {
+  // A page served elsewhere already (VARNOK_WEB_URL=http://127.0.0.1:8080).
+  if (process.env.VARNOK_WEB_URL) return { baseUrl: process.env.VARNOK_WEB_URL.replace(/\/$/, ''), stop: () => {} };
   if (!fs.existsSync(`${ROOT}/build-web/index.html`)) {
     throw new Error('no page in build-web/: run scripts/web.sh build first');
   }

@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { check } from '../lib/check.mjs';
-import { PHONE, phoneContext } from '../lib/chromium.mjs';
+import { phoneContext } from '../lib/chromium.mjs';
 import { dumpDifferences, pictureDifference, readPng } from '../lib/compare.mjs';
 import { serveFolder } from '../lib/fixture_server.mjs';
 import { GamePage } from '../lib/game_page.mjs';
@@ -37,36 +37,37 @@ function script(dump, shot) {
 export async function run({ browser, baseUrl, workDir }) {
   const dir = path.join(workDir, 'native_match');
   fs.mkdirSync(dir, { recursive: true });
-  const width = PHONE.width * PHONE.pixelRatio;
-  const height = PHONE.height * PHONE.pixelRatio;
+  fs.writeFileSync(path.join(dir, 'page.jsonl'), script('/tmp/page.json', '/tmp/page.png'));
+  const files = await serveFolder(dir);
+  const context = await phoneContext(browser);
+  let page;
+  try {
+    const game = await GamePage.open(context, baseUrl, { seed: SEED, clock: CLOCK, script: `${files.url}/page.jsonl` });
+    // Fixed 1/60 s steps at the pace software WebGL draws a phone's screen.
+    page = JSON.parse((await game.waitForFile('/tmp/page.json', 600000)).toString('utf8'));
+    fs.writeFileSync(path.join(dir, 'page.json'), JSON.stringify(page, null, 1));
+    fs.writeFileSync(path.join(dir, 'page.png'), await game.waitForFile('/tmp/page.png'));
+  } finally {
+    await context.close();
+    await files.close();
+  }
 
+  // The native build draws off-screen at the size of the page's game screen.
+  const [width, height] = page.input.screen;
   fs.writeFileSync(path.join(dir, 'native.jsonl'), script(path.join(dir, 'native.json'), path.join(dir, 'native.png')));
   runNative(dir, ['--render', '--window', `${width}x${height}`, '--seed', String(SEED), '--clock', CLOCK,
     '--script', path.join(dir, 'native.jsonl'), '--seconds', '4.6']);
   const native = JSON.parse(fs.readFileSync(path.join(dir, 'native.json'), 'utf8'));
 
-  fs.writeFileSync(path.join(dir, 'page.jsonl'), script('/tmp/page.json', '/tmp/page.png'));
-  const files = await serveFolder(dir);
-  const context = await phoneContext(browser);
-  try {
-    const game = await GamePage.open(context, baseUrl, { seed: SEED, clock: CLOCK, script: `${files.url}/page.jsonl` });
-    const page = JSON.parse((await game.waitForFile('/tmp/page.json')).toString('utf8'));
-    fs.writeFileSync(path.join(dir, 'page.json'), JSON.stringify(page, null, 1));
-    fs.writeFileSync(path.join(dir, 'page.png'), await game.waitForFile('/tmp/page.png'));
+  const differences = dumpDifferences(native, page);
+  check(differences.length === 0, `the page's state differs from the native build's:\n  ${differences.join('\n  ')}`);
+  const leader = page.objects.find((o) => o.components.Movement);
+  check(leader && leader.position[2] > 10, 'the compared moment is in the middle of a run');
 
-    const differences = dumpDifferences(native, page);
-    check(differences.length === 0, `the page's state differs from the native build's:\n  ${differences.join('\n  ')}`);
-    const leader = page.objects.find((o) => o.components.Movement);
-    check(leader && leader.position[2] > 10, 'the compared moment is in the middle of a run');
-
-    const shot = pictureDifference(readPng(path.join(dir, 'native.png')), readPng(path.join(dir, 'page.png')),
-      PIXEL_THRESHOLD, path.join(dir, 'difference.png'));
-    check(!shot.reason, shot.reason);
-    check(shot.share <= DIFFERENT_SHARE,
-      `${(shot.share * 100).toFixed(2)}% of the pixels differ by more than ${PIXEL_THRESHOLD} (at most ${DIFFERENT_SHARE * 100}%): ${dir}/difference.png`);
-    return `${page.objects.length} objects the same; ${(shot.share * 100).toFixed(3)}% of ${width}x${height} pixels differ by more than ${PIXEL_THRESHOLD}`;
-  } finally {
-    await context.close();
-    await files.close();
-  }
+  const shot = pictureDifference(readPng(path.join(dir, 'native.png')), readPng(path.join(dir, 'page.png')),
+    PIXEL_THRESHOLD, path.join(dir, 'difference.png'));
+  check(!shot.reason, shot.reason);
+  check(shot.share <= DIFFERENT_SHARE,
+    `${(shot.share * 100).toFixed(2)}% of the pixels differ by more than ${PIXEL_THRESHOLD} (at most ${DIFFERENT_SHARE * 100}%): ${dir}/difference.png`);
+  return `${page.objects.length} objects the same; ${(shot.share * 100).toFixed(3)}% of ${width}x${height} pixels differ by more than ${PIXEL_THRESHOLD}`;
 }
