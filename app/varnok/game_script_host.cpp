@@ -107,6 +107,9 @@ std::optional<ScriptHost::Point> GameScriptHost::TapPoint(const std::string& tar
         engine::Log::Error("Script: no object '" + engine::Excerpt(target) + "' to tap");
         return std::nullopt;
     }
+    // Where the frame's input will find it: a frame drawn at the display's
+    // pixel ratio last laid the interface out in the image's pixels.
+    if (auto* ui = world_.FindSystem<engine::UiSystem>()) ui->LayoutNow();
     const auto pixel = ScreenPixelOf(*object);
     if (!pixel) {
         engine::Log::Error("Script: '" + engine::Excerpt(target) + "' is not on screen");

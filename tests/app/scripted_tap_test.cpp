@@ -13,6 +13,8 @@
 #include "app/scenes/scenes.h"
 #include "app/varnok/script.h"
 #include "app/varnok/script_player.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/ui_system.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -52,6 +54,7 @@ protected:
     ~ScriptedTapTest() override { fs::remove_all(dir_); }
 
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+    std::string dirPath() const { return dir_.string(); }
 
     // Runs the script for a second and returns the dump it wrote at its end.
     nlohmann::json RunScript(const std::string& script) {
@@ -84,6 +87,27 @@ TEST_F(ScriptedTapTest, TapsReachOnlyTheButtonInTheClear) {
     EXPECT_FALSE(Active(dump, "MarkOpen"));
     EXPECT_TRUE(Active(dump, "MarkCovered"));
     EXPECT_TRUE(Active(dump, "MarkLocked"));
+}
+
+// A page draws at the display's pixel ratio, and drawing lays the interface
+// out again at the frame image's size: the next frame's tap still finds its
+// button where the frame's input sees it, in screen units.
+TEST_F(ScriptedTapTest, TapsFindTheirButtonAfterAFrameDrawnAtThreeTimesTheScreensPixels) {
+    varnok::RegisterScenes(world, dirPath());
+    varnok::GameScriptHost host(world, [](const std::string&) { return false; });
+    varnok::ScriptPlayer player(varnok::ParseScript("{\"t\": 0.1, \"tap\": \"Canvas/Open\"}\n", "tap"), host);
+    world.LoadSceneImmediate(kBootSceneIndex);
+    auto& input = world.GetSystem<engine::InputSystem>();
+    auto& ui = world.GetSystem<engine::UiSystem>();
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Tick(frame / 60.0);
+        world.Step(1.0f / 60.0f);
+        ui.BuildDrawList(input.screenWidth() * 3, input.screenHeight() * 3);
+    }
+    const engine::GameObject* open = world.Find("MarkOpen", true);
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->activeSelf());
+    EXPECT_NE(world.Find("MarkCovered"), nullptr);
 }
 
 TEST_F(ScriptedTapTest, DragMovesTheMouseDrivenTouch) {
