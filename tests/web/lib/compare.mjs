@@ -36,7 +36,8 @@ export function readPng(file) {
 }
 
 // The share of pixels whose colour differs by more than `threshold`
-// (pixelmatch's perceptual distance, 0..1), and a picture of them.
+// (pixelmatch's perceptual distance, 0..1), a picture of them, and the mean
+// difference of a colour channel in levels of 255.
 export function pictureDifference(a, b, threshold, diffFile) {
   if (a.width !== b.width || a.height !== b.height) {
     return { share: 1, reason: `sizes differ: ${a.width}x${a.height} and ${b.width}x${b.height}` };
@@ -44,5 +45,29 @@ export function pictureDifference(a, b, threshold, diffFile) {
   const diff = new PNG({ width: a.width, height: a.height });
   const count = pixelmatch(a.data, b.data, diff.data, a.width, a.height, { threshold, includeAA: true });
   if (diffFile) fs.writeFileSync(diffFile, PNG.sync.write(diff));
-  return { share: count / (a.width * a.height), count };
+  let levels = 0;
+  for (let i = 0; i < a.data.length; ++i) if (i % 4 !== 3) levels += Math.abs(a.data[i] - b.data[i]);
+  return { share: count / (a.width * a.height), count, meanLevels: levels / (a.width * a.height * 3) };
+}
+
+// A picture `factor` times smaller, each pixel the mean of a factor x factor
+// block: a page drawn at the device's pixel ratio beside a native picture
+// of its size in window units.
+export function shrink(picture, factor) {
+  if (factor === 1) return picture;
+  const width = Math.floor(picture.width / factor);
+  const height = Math.floor(picture.height / factor);
+  const out = new PNG({ width, height });
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      for (let c = 0; c < 4; ++c) {
+        let sum = 0;
+        for (let dy = 0; dy < factor; ++dy) {
+          for (let dx = 0; dx < factor; ++dx) sum += picture.data[((y * factor + dy) * picture.width + x * factor + dx) * 4 + c];
+        }
+        out.data[(y * width + x) * 4 + c] = Math.round(sum / (factor * factor));
+      }
+    }
+  }
+  return out;
 }

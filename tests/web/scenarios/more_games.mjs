@@ -22,8 +22,14 @@ async function openMoreGames(context, baseUrl, query) {
   return game;
 }
 
+// The cards are shown copies of the hidden card template.
 function cards(dump) {
-  return dump.withComponent('ObjectApp').filter((o) => o.activeInHierarchy && o.name !== 'objAppTmp');
+  return dump.withComponent('ObjectApp').filter((o) => o.activeInHierarchy);
+}
+
+// The game's own log lines (not the browser's) that name `address`.
+function linesAbout(game, address) {
+  return game.log.filter((line) => /^\[(info|warning|error)\]/.test(line) && line.includes(address));
 }
 
 function texts(dump) {
@@ -33,8 +39,7 @@ function texts(dump) {
 export async function run({ browser, baseUrl, shots }) {
   const results = [];
   const demo = await startCatalogueDemo();
-  const expected = JSON.parse(fs.readFileSync(path.join(ROOT, 'data/catalogue/catalogue.json'), 'utf8'));
-  const listed = (expected.apps || expected.listApp || expected.games || Object.values(expected).find(Array.isArray)).length;
+  const catalogue = JSON.parse(fs.readFileSync(path.join(ROOT, 'data/catalogue/catalogue.json'), 'utf8')).data;
   const broken = await serveFolder(ROOT, { body: '{"apps": [ {"name": "cut off' });
   const bare = await serveFolder(path.join(ROOT, 'data/catalogue'), { headers: false });
   try {
@@ -53,13 +58,18 @@ export async function run({ browser, baseUrl, shots }) {
     {
       const context = await phoneContext(browser);
       const game = await openMoreGames(context, baseUrl, { catalogue: demo.url });
+      // Every game of the catalogue but this one.
+      const own = (await game.dump()).withComponent('GetAppData')[0].components.GetAppData.myGameName;
+      const listed = catalogue.filter((app) => app.name !== own).map((app) => app.name);
       await game.tap('Canvas/upgradeUI/btnMoreApp');
-      const state = await game.waitForState(`${listed} cards`, (d) => cards(d).length === listed);
-      const named = cards(state).map((o) => state.byPath.get(`${o.path}/txtName`)?.components.Text.text);
-      check(named.every((n) => n && n.length), `every card has its game's name (${named.join(', ')})`);
+      const state = await game.waitForState(`${listed.length} cards`, (d) => cards(d).length === listed.length, 30000);
+      const named = state.json.objects
+        .filter((o) => o.activeInHierarchy && o.name === 'txtName' && o.path.includes('/List/Content/'))
+        .map((o) => o.components.Text.text);
+      check(JSON.stringify(named) === JSON.stringify(listed), `the cards name ${listed.join(', ')} (they name ${named.join(', ')})`);
       await shots?.take(game, 'more-games');
       await context.close();
-      results.push(`demo catalogue: ${listed} cards (${named.join(', ')})`);
+      results.push(`demo catalogue: ${named.length} cards (${named.join(', ')})`);
     }
     for (const [what, url] of [['a broken answer', `${broken.url}/catalogue.json`],
       ['no cross-origin headers', `${bare.url}/catalogue.json`]]) {
@@ -68,7 +78,7 @@ export async function run({ browser, baseUrl, shots }) {
       await game.tap('Canvas/upgradeUI/btnMoreApp');
       await game.advance(120);
       const state = await game.dump();
-      const lines = game.logLines('Catalogue from');
+      const lines = linesAbout(game, url.replace(/^http:\/\//, ''));
       check(cards(state).length === 0, `${what}: the list is empty (${cards(state).length} cards)`);
       check(lines.length === 1, `${what}: one log line, not ${lines.length}: ${lines.join(' | ')}`);
       await context.close();

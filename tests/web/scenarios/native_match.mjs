@@ -5,20 +5,24 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { check } from '../lib/check.mjs';
 import { phoneContext } from '../lib/chromium.mjs';
-import { dumpDifferences, pictureDifference, readPng } from '../lib/compare.mjs';
+import { dumpDifferences, pictureDifference, readPng, shrink } from '../lib/compare.mjs';
 import { serveFolder } from '../lib/fixture_server.mjs';
 import { GamePage } from '../lib/game_page.mjs';
 import { runNative } from '../lib/native.mjs';
 
 export const name = 'the same seed, clock and script: the same state and picture in the page as natively';
 
-// A colour distance above PIXEL_THRESHOLD (pixelmatch's perceptual 0..1 scale;
-// 0.1 is about 10 of 255 on one channel) marks a pixel different; at most
-// DIFFERENT_SHARE of the picture may be. Two GL implementations (ANGLE on
-// SwiftShader, Mesa's llvmpipe) rasterise edges and round colours
-// differently, nothing more.
-const PIXEL_THRESHOLD = 0.1;
-const DIFFERENT_SHARE = 0.01;
+// The page draws at the phone's pixel ratio and its picture is shrunk to the
+// native one's size (each pixel the mean of 3 x 3), so edges and letters are
+// smoother there than in the native picture drawn one pixel a unit; and the
+// two GL implementations (ANGLE on SwiftShader, Mesa's llvmpipe) round
+// colours their own way. A pixel whose colours are further apart than
+// PIXEL_THRESHOLD (pixelmatch's perceptual distance, 0..1) differs; at most
+// DIFFERENT_SHARE of the pixels may, and a colour channel may differ by at
+// most MEAN_LEVELS of 255 on average. Seen: 0.5% and 0.8 levels.
+const PIXEL_THRESHOLD = 0.2;
+const DIFFERENT_SHARE = 0.02;
+const MEAN_LEVELS = 2;
 const SEED = 3;
 const CLOCK = '2026-12-22T09:30:00';
 
@@ -64,10 +68,16 @@ export async function run({ browser, baseUrl, workDir }) {
   const leader = page.objects.find((o) => o.components.Movement);
   check(leader && leader.position[2] > 10, 'the compared moment is in the middle of a run');
 
-  const shot = pictureDifference(readPng(path.join(dir, 'native.png')), readPng(path.join(dir, 'page.png')),
-    PIXEL_THRESHOLD, path.join(dir, 'difference.png'));
+  // The page draws at the phone's pixel ratio; the native build one pixel a unit.
+  const nativePicture = readPng(path.join(dir, 'native.png'));
+  const pagePicture = readPng(path.join(dir, 'page.png'));
+  const ratio = Math.round(pagePicture.width / nativePicture.width);
+  const shot = pictureDifference(nativePicture, shrink(pagePicture, ratio), PIXEL_THRESHOLD, path.join(dir, 'difference.png'));
   check(!shot.reason, shot.reason);
-  check(shot.share <= DIFFERENT_SHARE,
-    `${(shot.share * 100).toFixed(2)}% of the pixels differ by more than ${PIXEL_THRESHOLD} (at most ${DIFFERENT_SHARE * 100}%): ${dir}/difference.png`);
-  return `${page.objects.length} objects the same; ${(shot.share * 100).toFixed(3)}% of ${width}x${height} pixels differ by more than ${PIXEL_THRESHOLD}`;
+  check(shot.share <= DIFFERENT_SHARE && shot.meanLevels <= MEAN_LEVELS,
+    `${(shot.share * 100).toFixed(2)}% of the pixels differ by more than ${PIXEL_THRESHOLD} (at most ${DIFFERENT_SHARE * 100}%), ` +
+    `a channel by ${shot.meanLevels.toFixed(2)} levels on average (at most ${MEAN_LEVELS}): ${dir}/difference.png`);
+  return `${page.objects.length} objects the same; the page's ${pagePicture.width}x${pagePicture.height} picture shrunk ${ratio} times: ` +
+    `${(shot.share * 100).toFixed(2)}% of ${width}x${height} pixels differ by more than ${PIXEL_THRESHOLD}, ` +
+    `${shot.meanLevels.toFixed(2)} levels a channel on average`;
 }
