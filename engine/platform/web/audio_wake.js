@@ -5,7 +5,7 @@
 // gesture. So every gesture that counts resumes the context while it is
 // suspended, and the listeners go once it runs.
 (function () {
-  if (typeof ENVIRONMENT_IS_PTHREAD !== 'undefined' && ENVIRONMENT_IS_PTHREAD) return;
+  // The threads' workers load this file too; only the page's own thread has a document.
   if (typeof document === 'undefined') return;
 
   var kGestures = ['pointerup', 'touchend', 'mousedown', 'keydown', 'click'];

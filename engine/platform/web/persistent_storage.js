@@ -12,7 +12,7 @@
 // one line and plays on from memory. A copy that fails later calls the C++
 // side once, to say so, and the next write tries again.
 (function () {
-  if (typeof ENVIRONMENT_IS_PTHREAD !== 'undefined' && ENVIRONMENT_IS_PTHREAD) return;
+  // The threads' workers load this file too; only the page's own thread has a window.
   if (typeof window === 'undefined') return;
 
   var kFolder = '/persistent';
