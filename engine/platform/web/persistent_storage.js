@@ -32,12 +32,22 @@
   };
   Module['persistentStorage'] = storage;
 
+  // IDBFS hands over an Error, a DOMException, a text or, on some failures,
+  // whatever its handlers happened to find: only the first three say anything.
+  function describe(why, otherwise) {
+    if (typeof why === 'string') return why;
+    if (why instanceof Error || (typeof DOMException !== 'undefined' && why instanceof DOMException)) {
+      return why.name + ': ' + why.message;
+    }
+    return otherwise;
+  }
+
   function mount() {
     return FS.lookupPath(kFolder).node.mount;
   }
 
   function reportFailure(why) {
-    storage.lastFailure = String(why);
+    storage.lastFailure = why;
     var report = Module['_varnok_persistent_storage_failed'];
     if (report) report();
   }
@@ -57,7 +67,7 @@
       if (attempt !== storage.attempt || !storage.copying) return;
       clearTimeout(watchdog);
       storage.copying = false;
-      if (error) reportFailure(error && error.name ? error.name : error);
+      if (error) reportFailure(describe(error, 'IndexedDB refused the write'));
       if (storage.pending) schedule();
     };
     var watchdog = setTimeout(function () { finish('IndexedDB did not confirm the write'); }, kConfirmMs);
@@ -100,7 +110,7 @@
   if (typeof Module['preRun'] === 'function') Module['preRun'] = [Module['preRun']];
   Module['preRun'].push(function () {
     var refuse = function (why) {
-      storage.problem = String(why && why.name ? why.name + ': ' + why.message : why);
+      storage.problem = describe(why, 'IndexedDB could not be opened');
     };
     try {
       FS.mkdir(kFolder);
