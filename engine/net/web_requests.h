@@ -6,7 +6,7 @@
 // of a later frame, so a frame never waits on the network. Only http and https
 // addresses are fetched; every request has a connect and a total timeout, a
 // cap on the body (a longer body fails the request) and a small redirect
-// limit. A request that fails writes one warning line with the address and
+// limit (in a page, the browser's own). A request that fails writes one warning line with the address and
 // the reason. Answers are bytes: what they mean (a catalogue, a picture) is
 // the caller's to decode.
 
