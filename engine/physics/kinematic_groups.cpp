@@ -37,10 +37,6 @@ KinematicGroups::KinematicGroups(btDynamicsWorld& world) : world_(world) {}
 
 KinematicGroups::~KinematicGroups() { DestroyAll(); }
 
-bool KinematicGroups::Groupable(const ColliderEntry& entry) {
-    return entry.attached && !entry.attached->dynamic && !entry.owner && entry.attached->object != entry.object;
-}
-
 void KinematicGroups::BeginPlacing() {
     for (auto& entry : groups_) {
         GroupEntry& group = *entry;
@@ -109,9 +105,8 @@ void KinematicGroups::Join(GroupEntry& group, ColliderEntry& entry) {
     group.object = AddKinematic(world_, group.compound, group.trigger, &group, kGroupObject, group.pose);
 }
 
-void KinematicGroups::Leave(ColliderEntry& entry) {
+void KinematicGroups::LeaveGroup(ColliderEntry& entry) {
     GroupEntry* group = entry.group;
-    if (!group) return;
     const auto index = static_cast<std::size_t>(entry.groupIndex);
     // The compound moves its last child into the freed place; so do the children.
     group->compound.removeChildShapeByIndex(entry.groupIndex);

@@ -23,7 +23,9 @@ public:
     KinematicGroups& operator=(const KinematicGroups&) = delete;
 
     // A collider on a descendant of a kinematic body, simulated in that body's group.
-    static bool Groupable(const ColliderEntry& entry);
+    static bool Groupable(const ColliderEntry& entry) {
+        return entry.attached && !entry.attached->dynamic && !entry.owner && entry.attached->object != entry.object;
+    }
 
     // A step places every group in one pass: BeginPlacing, then Place for
     // each groupable collider, then FinishPlacing.
@@ -34,12 +36,16 @@ public:
     // Drops the groups left empty and refits those whose children moved.
     void FinishPlacing();
 
-    // Takes the collider out of its group, if it is in one.
-    static void Leave(ColliderEntry& entry);
+    // Takes the collider out of its group, if it is in one. (Asked of every
+    // collider at every step, so the common answer, none, is inline.)
+    static void Leave(ColliderEntry& entry) {
+        if (entry.group) LeaveGroup(entry);
+    }
     void DestroyGroupsOf(const BodyEntry& body);
     void DestroyAll();
 
 private:
+    static void LeaveGroup(ColliderEntry& entry);
     GroupEntry& GroupFor(BodyEntry& body, int layer, bool trigger);
     void Join(GroupEntry& group, ColliderEntry& entry);
     void Place(GroupEntry& group, ColliderEntry& child);

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/transform.h"
 #include "engine/physics/layer_matrix.h"
 
 namespace engine {
@@ -81,23 +79,9 @@ BodyEntry* PhysicsRegistry::BodyOn(const GameObject& object) const {
     return it == bodyByObject_.end() || it->first != &object ? nullptr : it->second;
 }
 
-std::uint64_t PhysicsRegistry::FilterBit(const GameObject& object) {
-    const auto address = reinterpret_cast<std::uintptr_t>(&object);
-    return std::uint64_t{1} << ((address >> 4 ^ address >> 10) & 63);
-}
-
 void PhysicsRegistry::RefilterBodies() {
     bodyFilter_ = 0;
     for (const auto& [object, body] : bodyByObject_) bodyFilter_ |= FilterBit(*object);
-}
-
-BodyEntry* PhysicsRegistry::AttachedBodyOf(const GameObject& object) const {
-    for (const Transform* t = object.transform(); t && bodyFilter_ != 0; t = t->parent()) {
-        const GameObject& up = *t->gameObject();
-        if ((bodyFilter_ & FilterBit(up)) == 0) continue;
-        if (BodyEntry* body = BodyOn(up)) return body;
-    }
-    return nullptr;
 }
 
 }  // namespace engine

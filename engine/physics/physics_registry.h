@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/physics_entries.h"
 
 namespace engine {
@@ -29,7 +31,15 @@ public:
     void Erase(BodyEntry& body);
 
     // The nearest body up the object's hierarchy, the object's own included.
-    BodyEntry* AttachedBodyOf(const GameObject& object) const;
+    // Asked for every collider at every step, so it is inline.
+    BodyEntry* AttachedBodyOf(const GameObject& object) const {
+        for (const Transform* t = object.transform(); t && bodyFilter_ != 0; t = t->parent()) {
+            const GameObject& up = *t->gameObject();
+            if ((bodyFilter_ & FilterBit(up)) == 0) continue;
+            if (BodyEntry* body = BodyOn(up)) return body;
+        }
+        return nullptr;
+    }
 
     const std::vector<std::unique_ptr<ColliderEntry>>& colliders() const { return colliders_; }
     const std::vector<std::unique_ptr<BodyEntry>>& bodies() const { return bodies_; }
@@ -41,7 +51,10 @@ private:
     BodyEntry* BodyOn(const GameObject& object) const;
     // One bit of a 64-bit filter per object, so most objects are known to have
     // no body without a look into bodyByObject_.
-    static std::uint64_t FilterBit(const GameObject& object);
+    static std::uint64_t FilterBit(const GameObject& object) {
+        const auto address = reinterpret_cast<std::uintptr_t>(&object);
+        return std::uint64_t{1} << ((address >> 4 ^ address >> 10) & 63);
+    }
     void RefilterBodies();
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in registration order
