@@ -28,3 +28,13 @@ foreach(lib SDL2_mixer SDL2_image SDL2_ttf)
     add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
   endif()
 endforeach()
+
+# Emscripten's JavaScript passes at the link need Debian's node modules
+# (acorn), which a node from elsewhere on PATH does not see: the link gets
+# them whoever starts the build (scripts/web.sh or cmake --build).
+if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
+  set(varnok_node_path "$ENV{NODE_PATH}")
+else()
+  set(varnok_node_path /usr/share/nodejs)
+endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${varnok_node_path})
