@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/device/wall_clock.h"
@@ -43,31 +46,108 @@ Run& CurrentRun() {
     return run;
 }
 
-State Load() {
+// Reads the fields of one stored object. Every check comes before its
+// conversion, so nothing here throws: the page build cannot catch a throw.
+class StoredFields {
+public:
+    StoredFields(const Json& object, std::string& problem) : object_(object), problem_(problem) {
+        if (!object.is_object()) Fail("an entry", "an object");
+    }
+
+    std::string Text(const char* key) {
+        const Json* value = Find(key);
+        if (value && !value->is_string()) Fail(key, "a string");
+        return ok() ? value->get<std::string>() : std::string();
+    }
+
+    std::int64_t Integer(const char* key, std::int64_t low, std::int64_t high) {
+        const Json* value = Find(key);
+        if (!value) return 0;
+        const bool fits = value->is_number_unsigned()
+                              ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                              : value->is_number_integer() && value->get<std::int64_t>() >= low &&
+                                    value->get<std::int64_t>() <= high;
+        if (fits) return value->get<std::int64_t>();
+        Fail(key, "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        return 0;
+    }
+
+    int Int(const char* key) {
+        return static_cast<int>(Integer(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
+    bool Flag(const char* key) {
+        const Json* value = Find(key);
+        if (value && !value->is_boolean()) Fail(key, "true or false");
+        return ok() && value->get<bool>();
+    }
+
+    const Json* List(const char* key) {
+        const Json* value = Find(key);
+        if (value && !value->is_array()) Fail(key, "a list");
+        return ok() ? value : nullptr;
+    }
+
+    bool ok() const { return problem_.empty(); }
+
+private:
+    const Json* Find(const char* key) {
+        if (!ok()) return nullptr;
+        const auto it = object_.find(key);
+        if (it != object_.end()) return &*it;
+        problem_ = "\"" + std::string(key) + "\" is missing";
+        return nullptr;
+    }
+
+    void Fail(const std::string& what, const std::string& expected) {
+        if (!ok()) return;
+        const bool entry = what == "an entry";
+        problem_ = (entry ? what : "\"" + what + "\"") + " is not " + expected;
+    }
+
+    const Json& object_;
+    std::string& problem_;
+};
+
+State Read(const Json& j, std::string& problem) {
     State state;
-    const std::string text = engine::PlayerPrefs::GetString(kStoreKey);
-    if (text.empty()) return state;
-    try {
-        const Json j = Json::parse(text);
-        state.nextId = std::max(1, j.value("nextId", 1));
-        for (const Json& c : j.at("channels")) {
-            state.channels.push_back({c.at("id"), c.at("name"), c.at("description"), c.at("importance")});
-        }
-        for (const Json& n : j.at("notifications")) {
-            Entry e;
-            e.notice.Id = n.at("id");
-            e.notice.Channel = n.at("channel");
-            e.notice.Notification = {n.at("title"), n.at("text"), n.at("smallIcon"), n.at("largeIcon"),
-                                     n.at("fireTime"), n.at("repeatInterval")};
-            e.status = n.at("delivered").get<bool>() ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
-            state.entries.push_back(std::move(e));
-        }
-    } catch (const Json::exception& e) {
-        engine::Log::Warning(std::string("Local notifications: the stored schedule is unreadable and starts empty: ") +
-                             e.what());
-        return State{};
+    StoredFields top(j, problem);
+    if (j.is_object() && j.contains("nextId")) state.nextId = std::max(1, top.Int("nextId"));
+    const Json* channels = top.List("channels");
+    const Json* notifications = top.List("notifications");
+    if (!top.ok()) return state;
+    for (const Json& c : *channels) {
+        StoredFields f(c, problem);
+        NotificationChannel channel{f.Text("id"), f.Text("name"), f.Text("description"), f.Int("importance")};
+        if (!f.ok()) return state;
+        state.channels.push_back(std::move(channel));
+    }
+    constexpr std::int64_t kLow = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<std::int64_t>::max();
+    for (const Json& n : *notifications) {
+        StoredFields f(n, problem);
+        Entry e;
+        e.notice.Id = f.Int("id");
+        e.notice.Channel = f.Text("channel");
+        e.notice.Notification = {f.Text("title"),     f.Text("text"),
+                                 f.Text("smallIcon"), f.Text("largeIcon"),
+                                 f.Integer("fireTime", kLow, kHigh), f.Integer("repeatInterval", kLow, kHigh)};
+        e.status = f.Flag("delivered") ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+        if (!f.ok()) return state;
+        state.entries.push_back(std::move(e));
     }
     return state;
+}
+
+State Load() {
+    const std::string text = engine::PlayerPrefs::GetString(kStoreKey);
+    if (text.empty()) return State{};
+    const Json j = Json::parse(text, nullptr, false);
+    std::string problem = j.is_discarded() ? "it is not JSON" : "";
+    State state = problem.empty() ? Read(j, problem) : State{};
+    if (problem.empty()) return state;
+    engine::Log::Warning("Local notifications: the stored schedule is unreadable and starts empty: " + problem);
+    return State{};
 }
 
 void Store(const State& state) {

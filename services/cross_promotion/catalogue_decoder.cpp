@@ -11,7 +11,45 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct TooDeep {};
+// Reads the whole answer once as events before any document is built: it
+// stops at the first value opened deeper than a catalogue may go, and keeps
+// the reader's own words for text that is not JSON. Nothing is thrown, so the
+// page build, which cannot catch a throw, refuses a bad answer as the desktop does.
+class CatalogueCheck final : public nlohmann::json_sax<Json> {
+public:
+    std::string problem;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        problem = std::string("it is not JSON: ") + error.what();
+        return false;
+    }
+
+private:
+    // `depth_` counts the values around the one opening, as the document reader does.
+    bool Open() {
+        if (depth_++ <= kMaxCatalogueDepth) return true;
+        problem = "it is nested more than " + std::to_string(kMaxCatalogueDepth) + " levels deep";
+        return false;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
 
 // The text form of a value, or nullopt for values that have none (null, objects, arrays).
 std::optional<std::string> TextOf(const Json& value) {
@@ -31,23 +69,12 @@ std::optional<float> ParseStar(const std::string& text) {
 }  // namespace
 
 std::optional<std::vector<AppData>> DecodeCatalogue(std::string_view body, std::string& problem) {
-    Json document;
-    try {
-        // The callback sees every value as it opens, so a deep document stops early.
-        document = Json::parse(body.begin(), body.end(), [](int depth, Json::parse_event_t event, Json&) {
-            if (depth > kMaxCatalogueDepth &&
-                (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
-                throw TooDeep{};
-            }
-            return true;
-        });
-    } catch (const TooDeep&) {
-        problem = "it is nested more than " + std::to_string(kMaxCatalogueDepth) + " levels deep";
-        return std::nullopt;
-    } catch (const Json::exception& e) {
-        problem = std::string("it is not JSON: ") + e.what();
+    CatalogueCheck check;
+    if (!Json::sax_parse(body.begin(), body.end(), &check)) {
+        problem = check.problem;
         return std::nullopt;
     }
+    const Json document = Json::parse(body.begin(), body.end(), nullptr, false);
     if (!document.is_object()) {
         problem = "it is not a JSON object";
         return std::nullopt;
