@@ -11,7 +11,7 @@ import { writeCrowdData } from './lib/crowd_data.mjs';
 import { beforeGameStarts } from './lib/page_files.mjs';
 import { serveFolder } from './lib/fixture_server.mjs';
 import { GamePage } from './lib/game_page.mjs';
-import { ROOT, runNative } from './lib/native.mjs';
+import { ROOT, hasXvfb, runNative } from './lib/native.mjs';
 import { servePage } from './lib/page_server.mjs';
 
 const wanted = process.argv.slice(2);
@@ -28,10 +28,11 @@ const median = (values) => {
 };
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 
-function sizes() {
+// What the page downloads, as served.
+async function sizes(baseUrl) {
   const out = {};
-  for (const [file, budget] of [['varnok.wasm', 6 * MB], ['varnok.data', 4 * MB], ['varnok.js', null]]) {
-    const bytes = fs.readFileSync(path.join(ROOT, 'build-web', file));
+  for (const [file, budget] of [['varnok.wasm', 6 * MB], ['varnok.data', 4 * MB], ['varnok.js', null], ['varnok.worker.js', null], ['index.html', null]]) {
+    const bytes = Buffer.from(await (await fetch(`${baseUrl}/${file}`)).arrayBuffer());
     out[file] = {
       bytes: bytes.length,
       gzip: zlib.gzipSync(bytes, { level: 9 }).length,
@@ -119,6 +120,15 @@ async function simulationCost(browser, baseUrl, figures, from, to) {
   runNative(dir, ['--seed', '1', '--clock', CLOCK, '--data', path.join(dir, 'data'), '--script', path.join(dir, 'run.jsonl'),
     '--seconds', String(seconds), '--frame-times', path.join(dir, 'native.json')]);
   const native = JSON.parse(fs.readFileSync(path.join(dir, 'native.json'), 'utf8')).simulationMs.slice(from, to);
+  // The native build in a window too (sound, window and device as the page
+  // has them), where xvfb-run is at hand.
+  let windowed = null;
+  if (hasXvfb()) {
+    runNative(dir, ['--window', '360x640', '--seed', '1', '--clock', CLOCK, '--data', path.join(dir, 'data'),
+      '--script', path.join(dir, 'run.jsonl'), '--seconds', String(seconds), '--frame-times', path.join(dir, 'window.json')],
+    { window: true });
+    windowed = JSON.parse(fs.readFileSync(path.join(dir, 'window.json'), 'utf8')).simulationMs.slice(from, to);
+  }
 
   const files = await serveFolder(dir);
   // Drawing is not counted: a small screen only makes the run end sooner.
@@ -137,6 +147,8 @@ async function simulationCost(browser, baseUrl, figures, from, to) {
       pageMedianMs: Number(median(page).toFixed(4)),
       ratio: Number((mean(page) / mean(native)).toFixed(2)),
       withinBudget: mean(page) <= 2 * mean(native),
+      nativeWindowMeanMs: windowed && Number(mean(windowed).toFixed(4)),
+      ratioToWindow: windowed && Number((mean(page) / mean(windowed)).toFixed(2)),
     };
   } finally {
     await context.close();
@@ -144,10 +156,10 @@ async function simulationCost(browser, baseUrl, figures, from, to) {
   }
 }
 
-if (want('sizes')) results.sizes = sizes();
 const server = await servePage();
 const browser = await launchChromium();
 try {
+  if (want('sizes')) results.sizes = await sizes(server.baseUrl);
   if (want('startup')) results.startup = await startup(browser, server.baseUrl);
   if (want('fps')) {
     const dir = await crowdFolder(30);

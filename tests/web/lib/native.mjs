@@ -13,16 +13,28 @@ export function nativeGame() {
 }
 
 // Runs the native game headless with `args` in `dir` (a fresh preferences
-// file there); returns its log.
-export function runNative(dir, args) {
+// file there); returns its log. With `window`, in a window under xvfb-run
+// instead, as the page runs it.
+export function runNative(dir, args, { window = false } = {}) {
   fs.mkdirSync(dir, { recursive: true });
   const prefs = path.join(dir, 'native.db');
   fs.rmSync(prefs, { force: true });
   const log = path.join(dir, 'native.log');
-  execFileSync(nativeGame(), ['--headless', '--prefs', prefs, '--log', log, ...args], {
+  fs.rmSync(log, { force: true });
+  const [command, ...prefix] = window ? ['xvfb-run', '-a', nativeGame()] : [nativeGame(), '--headless'];
+  execFileSync(command, [...prefix, '--prefs', prefs, '--log', log, ...args], {
     stdio: ['ignore', 'ignore', 'ignore'],
     env: { ...process.env, SDL_AUDIODRIVER: 'dummy' },
     timeout: 120000,
   });
   return fs.readFileSync(log, 'utf8');
+}
+
+export function hasXvfb() {
+  try {
+    execFileSync('/bin/sh', ['-c', 'command -v xvfb-run'], { stdio: 'ignore' });
+    return true;
+  } catch {
+    return false;
+  }
 }
