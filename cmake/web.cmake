@@ -1,7 +1,10 @@
 # The browser build (emcmake, scripts/web.sh): the libraries come from the
 # prefix scripts/web_deps.sh built (VARNOK_WEB_PREFIX), and every object is
-# compiled with threads and WebAssembly's own exceptions (emscripten's
-# default aborts at the first throw, and the JSON reader throws).
+# compiled with threads and with exceptions caught (emscripten's default
+# aborts at the first throw, and the JSON reader throws). Emscripten 3.1.6's
+# C++ library for threads catches no WebAssembly exception (-fwasm-exceptions
+# with -pthread: every throw ends the page), so exceptions are emscripten's
+# JavaScript-based ones.
 
 set(VARNOK_WEB_PREFIX "" CACHE PATH "The prefix of the browser build's libraries (scripts/web_deps.sh)")
 if(NOT IS_DIRECTORY "${VARNOK_WEB_PREFIX}/lib")
@@ -16,8 +19,8 @@ set(SDL2_DIR "${VARNOK_WEB_PREFIX}/lib/cmake/SDL2" CACHE PATH "" FORCE)
 set(ENV{PKG_CONFIG_LIBDIR} "${VARNOK_WEB_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-add_compile_options(-pthread $<$<COMPILE_LANGUAGE:CXX>:-fwasm-exceptions>)
-add_link_options(-pthread -fwasm-exceptions)
+add_compile_options(-pthread $<$<COMPILE_LANGUAGE:CXX>:-sDISABLE_EXCEPTION_CATCHING=0>)
+add_link_options(-pthread -sDISABLE_EXCEPTION_CATCHING=0)
 
 # The static SDL libraries name their targets -static; the code links the
 # names the desktop's shared ones have. Found once here, for every folder.
