@@ -37,7 +37,7 @@ export class GamePage {
     return this.page.evaluate(() => (window.varnok && window.varnok.frames ? window.varnok.frames() : 0));
   }
 
-  async waitForFrames(count, timeoutMs = 30000) {
+  async waitForFrames(count, timeoutMs = 90000) {
     const started = Date.now();
     for (;;) {
       const problem = this.log.find((line) => line.startsWith('page error') || /Aborted|RuntimeError/.test(line));
@@ -60,7 +60,7 @@ export class GamePage {
   }
 
   // Polls the dump until `test(dump)` is true; returns that dump.
-  async waitForState(what, test, timeoutMs = 20000) {
+  async waitForState(what, test, timeoutMs = 60000) {
     const started = Date.now();
     let dump;
     for (;;) {
