@@ -47,7 +47,11 @@ build() {
   local started=$SECONDS
   install_missing
   local prefix
-  prefix=$("$root/scripts/web_deps.sh" | tail -1)
+  # One build of the libraries at a time per cache, which clones share: a
+  # second build waits for the first, then reuses what it built.
+  export VARNOK_WEB_CACHE=${VARNOK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok-web}
+  mkdir -p "$VARNOK_WEB_CACHE"
+  prefix=$(flock "$VARNOK_WEB_CACHE/deps.lock" "$root/scripts/web_deps.sh" | tail -1)
   local configured=$SECONDS
   # New libraries: what the last configure found of the old ones goes.
   if [ "$(cat "$build_dir/.deps-prefix" 2>/dev/null)" != "$prefix" ]; then
