@@ -1,10 +1,11 @@
 # The browser build (emcmake, scripts/web.sh): the libraries come from the
 # prefix scripts/web_deps.sh built (VARNOK_WEB_PREFIX), and every object is
-# compiled with threads and with exceptions caught (emscripten's default
-# aborts at the first throw, and the JSON reader throws). Emscripten 3.1.6's
-# C++ library for threads catches no WebAssembly exception (-fwasm-exceptions
-# with -pthread: every throw ends the page), so exceptions are emscripten's
-# JavaScript-based ones.
+# compiled with threads. Exceptions are left at emscripten's default, which
+# catches none (a throw ends the page): with threads, emscripten 3.1.6's
+# WebAssembly exceptions are never caught either, and its JavaScript-based
+# ones would take the page past its 6 MB. The game's readers of outside input
+# check each value before they convert it instead of catching, so a bad
+# catalogue or stored value is refused with one line here as on the desktop.
 
 set(VARNOK_WEB_PREFIX "" CACHE PATH "The prefix of the browser build's libraries (scripts/web_deps.sh)")
 if(NOT IS_DIRECTORY "${VARNOK_WEB_PREFIX}/lib")
@@ -19,8 +20,8 @@ set(SDL2_DIR "${VARNOK_WEB_PREFIX}/lib/cmake/SDL2" CACHE PATH "" FORCE)
 set(ENV{PKG_CONFIG_LIBDIR} "${VARNOK_WEB_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-add_compile_options(-pthread $<$<COMPILE_LANGUAGE:CXX>:-sDISABLE_EXCEPTION_CATCHING=0>)
-add_link_options(-pthread -sDISABLE_EXCEPTION_CATCHING=0)
+add_compile_options(-pthread)
+add_link_options(-pthread)
 
 # The static SDL libraries name their targets -static; the code links the
 # names the desktop's shared ones have. Found once here, for every folder.

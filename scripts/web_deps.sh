@@ -20,11 +20,10 @@ cache=${VARNOK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok-web}
 jobs=${VARNOK_JOBS:-$(nproc)}
 mkdir -p "$cache"
 
-# What every object of the page is compiled with: threads and the kind of
-# exceptions must be the same in every library of one link (cmake/web.cmake
-# says why they are emscripten's JavaScript-based ones).
+# What every object of the page is compiled with: threads, and exceptions at
+# emscripten's default, as in the game's own objects (cmake/web.cmake says why).
 cflags="-O2 -pthread"
-cxxflags="$cflags -sDISABLE_EXCEPTION_CATCHING=0"
+cxxflags="$cflags"
 source_packages=(libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image bullet sqlite3 freetype)
 header_packages=(libglm-dev nlohmann-json3-dev libstb-dev)
 
