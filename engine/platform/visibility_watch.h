@@ -22,7 +22,8 @@ public:
     bool watching() const;
 
 private:
-    unsigned long id_ = 0;
+    // Read only by the browser's watch; the desktop has none.
+    [[maybe_unused]] unsigned long id_ = 0;
 };
 
 }  // namespace engine

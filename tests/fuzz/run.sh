@@ -36,7 +36,12 @@ if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then generat
 cmake -S "$root/tests/fuzz/project" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 names=()
 for t in "${targets[@]}"; do names+=("${t%%:*}"); done
-cmake --build "$build" -j "$(nproc)" --target "${names[@]}" >/dev/null
+# Quiet when it builds; the compiler's words when it does not.
+if ! cmake --build "$build" -j "$(nproc)" --target "${names[@]}" >"$build/build.log" 2>&1; then
+  grep -E 'error|FAILED' "$build/build.log" | head -40 >&2
+  echo "fuzz targets did not build: $build/build.log" >&2
+  exit 1
+fi
 
 each=$(( seconds / ${#targets[@]} ))
 [ "$each" -ge 1 ] || each=1
