@@ -16,8 +16,9 @@ class DynamicBodies {
 public:
     explicit DynamicBodies(btDynamicsWorld& world) : world_(world) {}
 
-    // At the start of a step: the body's role and layer as of now (a change
-    // tears the Bullet body down) and no solid colliders counted yet.
+    // At the start of a step: reads the body's role and layer as they are
+    // now, tearing the Bullet body down when either changed, and zeroes its
+    // count of solid colliders, which the step's colliders then fill.
     void Refresh(BodyEntry& body);
     // (Re)builds the Bullet body from this step's solid colliders.
     void Build(BodyEntry& body);

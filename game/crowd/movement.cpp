@@ -16,13 +16,10 @@
 #include "game/crowd/play_gate.h"
 #include "store/game_data.h"
 #include "store/time_play.h"
+#include "ui/scene_ui.h"
 #include "ui/sound_manager.h"
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetCharacter(const engine::Ref<engine::Animator>& animator, int value) {
     if (animator) animator->SetInteger("Character", value);
@@ -35,9 +32,9 @@ constexpr int kRatePromptPlay = 2;
 
 void Movement::Start() {
     SetCharacter(animator, 0);
-    Show(retryUi, false);
-    Show(nextUi, false);
-    Show(inGameUi, true);
+    SceneUi::SetShown(retryUi, false);
+    SceneUi::SetShown(nextUi, false);
+    SceneUi::SetShown(inGameUi, true);
     transform()->SetRotation(engine::IdentityRotation());
 }
 
@@ -61,7 +58,7 @@ void Movement::SetCrowdRunning(int character) {
 void Movement::PlayGame() {
     if (CastleFightBegun()) return;
     if (LeaderScreen::current) LeaderScreen::current->ShowLevelTitle();
-    Show(upgradeUi, false);
+    SceneUi::SetShown(upgradeUi, false);
     movingToTarget = true;
     SetCrowdRunning(1);
     if (imgFinger) imgFinger->gameObject()->SetActive(false);
@@ -76,8 +73,8 @@ void Movement::Stop() {
 void Movement::Win() {
     if (bonusValueText) bonusValueText->text = std::to_string(bonusValue);
     if (LeaderScreen::current) LeaderScreen::current->AddCoins(bonusValue);
-    Show(nextUi, true);
-    Show(inGameUi, false);
+    SceneUi::SetShown(nextUi, true);
+    SceneUi::SetShown(inGameUi, false);
 }
 
 void Movement::Upgrate(int typeUp) {
@@ -137,8 +134,8 @@ void Movement::RemoveLeader() {
 void Movement::LoseRun() {
     movingToTarget = false;
     RemoveLeader();
-    Show(retryUi, true);
-    Show(inGameUi, false);
+    SceneUi::SetShown(retryUi, true);
+    SceneUi::SetShown(inGameUi, false);
     if (LeaderScreen::current) LeaderScreen::current->DelayShowRetry();
     if (TimePlay::instance && TimePlay::instance->time == kRatePromptPlay) {
         Invoke("ShowRateLose", kRatePromptDelay, [this] { ShowRateLose(); });

@@ -9,10 +9,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/level/level_detail.h"
-#include "game/level/level_ui.h"
 #include "sdk/daily_rewards/daily_rewards.h"
 #include "sdk/daily_rewards/daily_rewards_interface.h"
 #include "store/game_data.h"
+#include "ui/scene_ui.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ sdk::DailyRewardsInterface* DailyRewardPanel::Calendar(const LevelDetail& level)
     return level.panelDaily ? level.panelDaily->GetComponent<sdk::DailyRewardsInterface>() : nullptr;
 }
 
-void DailyRewardPanel::Hide(LevelDetail& level) { LevelUi::SetCanvasShown(level.panelDaily, false); }
+void DailyRewardPanel::Hide(LevelDetail& level) { SceneUi::SetCanvasShown(level.panelDaily, false); }
 
 void DailyRewardPanel::Open(LevelDetail& level) {
     engine::Ref<LevelDetail> self(&level);
@@ -37,7 +37,7 @@ void DailyRewardPanel::Open(LevelDetail& level) {
     // A prize that is ready is offered as soon as the level opens.
     Hide(level);
     sdk::DailyRewardsInterface* calendar = Calendar(level);
-    if (calendar && calendar->readyToClaim) LevelUi::SetCanvasShown(level.panelDaily, true);
+    if (calendar && calendar->readyToClaim) SceneUi::SetCanvasShown(level.panelDaily, true);
 }
 
 void DailyRewardPanel::StopListening() {
@@ -68,7 +68,7 @@ void DailyRewardPanel::OnClaimPrizeDailyRewards(LevelDetail& level, int day) {
 void DailyRewardPanel::OnClickDailyReward(LevelDetail& level) {
     sdk::DailyRewardsInterface* calendar = Calendar(level);
     if (calendar && calendar->readyToClaim) {
-        LevelUi::SetCanvasShown(level.panelDaily, true);
+        SceneUi::SetCanvasShown(level.panelDaily, true);
         return;
     }
     level.ShowNoti((calendar && calendar->txtTimeDue ? calendar->txtTimeDue->text : std::string()) + ".");

@@ -15,18 +15,18 @@
 #include "game/content/map.h"
 #include "game/content/object_id.h"
 #include "game/crowd/movement.h"
-#include "game/level/level_ui.h"
 #include "game/level/menu_panels.h"
 #include "game/progress/button_upgrade.h"
 #include "game/progress/reward_video.h"
 #include "services/notifications/notify_manager.h"
 #include "store/game_data.h"
+#include "ui/scene_ui.h"
 
 namespace {
 
 using GameCommon::SaturatingAdd;
-using LevelUi::SetShown;
-using LevelUi::SetText;
+using SceneUi::SetShown;
+using SceneUi::SetText;
 
 GameData* Data() { return GameData::instance.get(); }
 

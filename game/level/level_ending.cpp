@@ -6,13 +6,13 @@
 
 #include "engine/tween/tween.h"
 #include "game/level/level_detail.h"
-#include "game/level/level_ui.h"
 #include "store/game_data.h"
 #include "store/time_play.h"
+#include "ui/scene_ui.h"
 
 namespace {
 
-using LevelUi::SetShown;
+using SceneUi::SetShown;
 
 constexpr float kWinDelay = 0.5f;
 constexpr int kChestRoomKeys = 3;
@@ -49,7 +49,7 @@ void LevelEnding::ShowWin(LevelDetail& level) {
     engine::Ref<engine::GameObject> next = level.btnNext;
     engine::Tween::DelayedCall(level, kButtonDelay, [next] { SetShown(next, true); });
     const int payout = Payout(level.bonusCoin, GameData::instance ? GameData::instance->GetLevelCoin() : 0);
-    LevelUi::SetText(level.txtBonusCoin, "+" + std::to_string(payout));
+    SceneUi::SetText(level.txtBonusCoin, "+" + std::to_string(payout));
     level.AddCoins(payout);
     SetShown(level.nextUI, true);
     SetShown(level.inGameUI, false);

@@ -5,16 +5,16 @@
 #include "engine/core/time.h"
 #include "engine/device/application.h"
 #include "game/level/level_detail.h"
-#include "game/level/level_ui.h"
 #include "services/ads/advertisment_synthetic.h"
 #include "services/cross_promotion/get_app_data.h"
 #include "services/tracking/game_tracking.h"
 #include "store/game_data.h"
 #include "store/time_play.h"
+#include "ui/scene_ui.h"
 
 namespace {
 
-using LevelUi::SetShown;
+using SceneUi::SetShown;
 
 // The stored count of daily rewards claimed at which the full-screen offer opens.
 constexpr int kOfferAfterRewards = 2;

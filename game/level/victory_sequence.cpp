@@ -17,11 +17,11 @@
 #include "game/crowd/team_animation.h"
 #include "game/level/follow.h"
 #include "game/level/level_detail.h"
-#include "game/level/level_ui.h"
+#include "ui/scene_ui.h"
 
 namespace {
 
-using LevelUi::SetShown;
+using SceneUi::SetShown;
 
 constexpr float kCelebrateY = -2.55f;
 constexpr float kRunBack = 3.0f;

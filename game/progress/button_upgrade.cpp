@@ -16,11 +16,13 @@
 #include "game/progress/progress_screen.h"
 #include "game/progress/reward_video.h"
 #include "game/progress/upgrade_rules.h"
+#include "ui/scene_ui.h"
 #include "ui/sound_manager.h"
 
 namespace {
 
 using namespace UpgradeRules;
+using SceneUi::SetShown;
 
 GameData* Data() { return GameData::instance.get(); }
 
@@ -31,10 +33,6 @@ const char* KindName(TypeUpgrade type) {
         case TypeUpgrade::heal: return "heal";
     }
     return "upgrade";
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 // `value` inside [low, high]; out of it, the nearest end, with one warning.

@@ -10,14 +10,13 @@
 #include "game/progress/progress_screen.h"
 #include "game/progress/reward_video.h"
 #include "store/game_data.h"
+#include "ui/scene_ui.h"
 
 namespace {
 
-constexpr int kKeys = 3;
+using SceneUi::SetShown;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+constexpr int kKeys = 3;
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);

@@ -7,9 +7,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
-// Null-safe steps on the level scene's panels and labels: a reference the
-// scene left empty (or whose object is gone) is skipped.
-namespace LevelUi {
+// Null-safe steps on a scene's panels and labels: a reference the scene
+// left empty (or whose object is gone) is skipped.
+namespace SceneUi {
 
 inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -25,4 +25,4 @@ inline void SetCanvasShown(const engine::Ref<engine::GameObject>& panel, bool sh
     if (auto* canvas = panel->GetComponent<engine::Canvas>()) canvas->SetEnabled(shown);
 }
 
-}  // namespace LevelUi
+}  // namespace SceneUi
