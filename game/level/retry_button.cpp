@@ -46,7 +46,7 @@ void RetryButton::RetryGame() {
         LoadLevelScene();
         return;
     }
-    // An interstitial that fails never runs this, and the panel stays for another tap.
+    // Runs when the interstitial is over, whether it was seen, skipped or failed to show.
     level->ShowAdsFull([] {
         LevelDetail* leaving = LevelDetail::instance.get();
         if (leaving && !leaving->BeginLeaving()) return;
@@ -70,7 +70,7 @@ void RetryButton::NextLevel() {
         LoadLevelScene();
         return;
     }
-    // An interstitial that fails never runs this, and the panel stays for another tap.
+    // Runs when the interstitial is over, whether it was seen, skipped or failed to show.
     level->ShowAdsFull([nextLevel] {
         LevelDetail* leaving = LevelDetail::instance.get();
         if (leaving && !leaving->BeginLeaving()) return;

@@ -73,9 +73,11 @@ void VelaAdvertisement::HandleRewardShowResult(ShowResult result) {
     }
 }
 
+// A failed show goes on as a finished one: the player's way on (the next
+// level, the retry, the panel asked for) must never wait on an ad.
 void VelaAdvertisement::HandleVideoShowResult(ShowResult result) {
     switch (result) {
-        case ShowResult::Failed: engine::Log::Error("The ad failed to be shown."); return;
+        case ShowResult::Failed: engine::Log::Error("The ad failed to be shown."); break;
         case ShowResult::Skipped: engine::Log::Info("The ad was skipped before reaching the end."); break;
         case ShowResult::Finished: engine::Log::Info("The ad was successfully shown."); break;
     }

@@ -10,6 +10,7 @@
 #include "game/level/retry_button.h"
 #include "game/progress/reward_video.h"
 #include "store/check_day.h"
+#include "store/game_data.h"
 #include "sdk/ad_screen/ad_screen.h"
 #include "services/ads/admod_advertisement.h"
 #include "services/ads/advertisment_synthetic.h"
@@ -205,8 +206,8 @@ struct InterstitialCase {
     const char* name;
     const char* settings;
     Viewer viewer;
-    // onDone runs: at once (no ad), after the ad, or never (the ad failed).
-    enum { AtOnce, AfterTheAd, Never } done;
+    // onDone runs at once (no ad) or after the ad, also when it failed to show.
+    enum { AtOnce, AfterTheAd } done;
 };
 
 void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << c.name; }
@@ -237,9 +238,9 @@ TEST_P(InterstitialTest, TheContinuationRunsWhenTheAdIsOver) {
         Tap("btnSkipAd");
     }
     RunFor(0.5f);
-    EXPECT_EQ(done, c.done == InterstitialCase::Never ? 0 : 1);
+    EXPECT_EQ(done, 1);
     RunFor(8.0f);
-    EXPECT_EQ(done, c.done == InterstitialCase::Never ? 0 : 1) << "once only";
+    EXPECT_EQ(done, 1) << "once only";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,40 +248,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InterstitialCase{"Completed", "{}", Viewer::ClosesAtTheEnd, InterstitialCase::AfterTheAd},
         InterstitialCase{"ClosedEarly", "{}", Viewer::SkipsAtOnce, InterstitialCase::AfterTheAd},
-        InterstitialCase{"Failed", R"({"vela": {"outcome": "failed"}})", Viewer::DoesNothing, InterstitialCase::Never},
+        InterstitialCase{"Failed", R"({"vela": {"outcome": "failed"}})", Viewer::DoesNothing,
+                         InterstitialCase::AfterTheAd},
         InterstitialCase{"NotAvailable", R"({"vela": {"fill": false}})", Viewer::DoesNothing,
                          InterstitialCase::AtOnce},
         InterstitialCase{"NoNetwork", "{}", Viewer::DoesNothing, InterstitialCase::AtOnce}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// The screen asked for does not open when its interstitial fails, but the
-// panel stays usable: the next tap tries again, and the ending is reported once.
-TEST_F(PlacementTest, AFailedInterstitialLeavesTheRetryButtonWorking) {
+// An interstitial that fails to show stands in no one's way: Retry loads the
+// level again and Next moves on, each on the first tap, and the ending is
+// reported once.
+struct FailedAdEnding {
+    const char* name;
+    void (RetryButton::*tap)();
+    int storedLevel;
+    const char* event;
+};
+
+void PrintTo(const FailedAdEnding& c, std::ostream* os) { *os << c.name; }
+
+class FailedInterstitialTest : public AdsFixture, public ::testing::WithParamInterface<FailedAdEnding> {};
+
+TEST_P(FailedInterstitialTest, TheEndingGoesOnOnTheFirstTap) {
+    const FailedAdEnding& c = GetParam();
     Configure(R"({"vela": {"outcome": "failed"}})");
     Boot();
     LevelDetail& level = *LevelDetail::instance;
     level.retryUI->SetActive(true);
     RunFor(1.1f);
-    RetryButton& retry = *level.btnRetry->GetComponent<RetryButton>();
+    RetryButton& button = *level.btnRetry->GetComponent<RetryButton>();
     const int loads = world.sceneLoadCount();
 
-    retry.RetryGame();
+    (button.*c.tap)();
     RunFor(1.0f);
     EXPECT_TRUE(Logged(LogKind::Error, "The ad failed to be shown."));
-    EXPECT_EQ(world.sceneLoadCount(), loads) << "a failed ad opens nothing";
-
-    Configure("{}");  // the network starts afresh and fills again
-    VelaAdvertisement::Instance()->CheckHasInterstitial();
-    RunFor(3.0f);
-    retry.RetryGame();
-    EXPECT_TRUE(sdk::AdScreen::IsShowing()) << "the second tap gets its interstitial";
-    RunFor(5.0f);
-    Tap("btnCloseAd");
-    RunFor(0.5f);
-    EXPECT_EQ(world.sceneLoadCount(), loads + 1);
+    EXPECT_FALSE(sdk::AdScreen::IsShowing());
+    EXPECT_EQ(world.sceneLoadCount(), loads + 1) << "the level scene loads again";
+    EXPECT_EQ(GameData::instance->GetLevel(), c.storedLevel);
     const std::vector<std::string> names = events.Names();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "LossLevel_0"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), c.event), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, FailedInterstitialTest,
+    ::testing::Values(FailedAdEnding{"Retry", &RetryButton::RetryGame, 0, "LossLevel_0"},
+                      FailedAdEnding{"Next", &RetryButton::NextLevel, 1, "CompleteLevel_0"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PlacementTest, TheFacadeAsksNoNetworkForNullAndServesBothPreferencesThroughTheSecond) {
     Boot();
@@ -293,12 +306,13 @@ TEST_F(PlacementTest, TheFacadeAsksNoNetworkForNullAndServesBothPreferencesThrou
               TypeAds::VelaAds);
     EXPECT_TRUE(sdk::AdScreen::IsShowing());
     EXPECT_EQ(missing, 1);
-    // A second full-screen request while one is up finds nothing ready to show.
+    // A second full-screen request while one is up fails to show, and goes on
+    // as though it had been seen.
     int shown = 0;
     EXPECT_EQ(AdvertismentSynthetic::ShowInterstitial(TypeAds::VelaAds, [&] { ++shown; }), TypeAds::VelaAds);
     RunFor(0.2f);
     EXPECT_TRUE(Logged(LogKind::Error, "The ad failed to be shown."));
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(PlacementTest, TheDrawPrefersEachNetworkAboutHalfTheTime) {
