@@ -9,7 +9,7 @@ namespace varnok {
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 bool ReadPoint(const json& value, float& x, float& y) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
@@ -80,10 +80,11 @@ std::vector<ScriptAction> ParseScript(const std::string& text, const std::string
     while (std::getline(in, line)) {
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const json j = json::parse(line, nullptr, false);
+        engine::LoadError why;
+        const std::optional<json> j = engine::ParseDataJson(line, why);
         ScriptAction action;
         action.line = number;
-        const std::string problem = j.is_discarded() ? "not JSON" : ReadAction(j, action);
+        const std::string problem = !j ? "not JSON (at " + why.path + ": expected " + why.expected + ")" : ReadAction(*j, action);
         if (!problem.empty()) {
             engine::Log::Error("Script " + fileName + ":" + std::to_string(number) + ": " + problem);
             continue;

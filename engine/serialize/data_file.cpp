@@ -69,6 +69,7 @@ public:
     bool string(Json::string_t& v) { return Value(), dom_.string(v); }
     bool binary(Json::binary_t& v) { return Value(), dom_.binary(v); }
     bool start_object(std::size_t n) {
+        if (TooDeep()) return false;
         Value();
         levels_.push_back({false, 0, {}});
         return dom_.start_object(n);
@@ -82,6 +83,7 @@ public:
         return dom_.end_object();
     }
     bool start_array(std::size_t n) {
+        if (TooDeep()) return false;
         Value();
         levels_.push_back({true, 0, {}});
         return dom_.start_array(n);
@@ -98,16 +100,7 @@ public:
         if (const auto close = reason_.find("] "); reason_.starts_with("[json.exception") && close != std::string::npos) {
             reason_.erase(0, close + 2);
         }
-        // Outer levels name the element being read; the innermost the one that failed to start.
-        for (std::size_t i = 0; i < levels_.size(); ++i) {
-            const Level& level = levels_[i];
-            const bool innermost = i + 1 == levels_.size();
-            if (level.array) {
-                path_ += "/" + std::to_string(innermost || level.started == 0 ? level.started : level.started - 1);
-            } else if (!level.key.empty() || level.started > 0) {
-                path_ += "/" + EscapePointerToken(level.key);
-            }
-        }
+        SetPath();
         return false;
     }
 
@@ -115,6 +108,7 @@ public:
     const std::string& reason() const { return reason_; }
     // A number beyond a double (1e400): the library would read it as infinity.
     bool overflow() const { return overflow_; }
+    bool tooDeep() const { return tooDeep_; }
 
 private:
     struct Level {
@@ -125,12 +119,33 @@ private:
     void Value() {
         if (!levels_.empty()) ++levels_.back().started;
     }
+    // Refused as the value opens, so nothing deeper is ever built: code that
+    // walks a document recurses once a level.
+    bool TooDeep() {
+        if (levels_.size() < kMaxDataJsonDepth) return false;
+        tooDeep_ = true;
+        SetPath();
+        return true;
+    }
+    void SetPath() {
+        // Outer levels name the element being read; the innermost the one that failed to start.
+        for (std::size_t i = 0; i < levels_.size(); ++i) {
+            const Level& level = levels_[i];
+            const bool innermost = i + 1 == levels_.size();
+            if (level.array) {
+                path_ += "/" + std::to_string(innermost || level.started == 0 ? level.started : level.started - 1);
+            } else if (!level.key.empty() || level.started > 0) {
+                path_ += "/" + EscapePointerToken(level.key);
+            }
+        }
+    }
 
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
     std::vector<Level> levels_;
     std::string path_;
     std::string reason_;
     bool overflow_ = false;
+    bool tooDeep_ = false;
 };
 
 }  // namespace
@@ -142,6 +157,10 @@ std::optional<Json> ParseDataJson(std::string_view text, LoadError& why) {
     PathTrackingReader reader(document);
     if (Json::sax_parse(text, &reader)) return document;
     why.path = reader.path();
+    if (reader.tooDeep()) {
+        why.expected = "values nested at most " + std::to_string(kMaxDataJsonDepth) + " levels deep";
+        return std::nullopt;
+    }
     why.expected = (reader.overflow() ? "a finite number (" : "valid JSON (") + reader.reason() + ")";
     return std::nullopt;
 }

@@ -20,7 +20,12 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file, LoadE
                                         std::uintmax_t maxBytes = kMaxDataFileBytes);
 
 // The text parsed as JSON: strict (no comments, valid UTF-8, every number
-// finite: 1e400 is refused, not read as infinity), or nothing with `why` set.
+// finite: 1e400 is refused, not read as infinity, arrays and objects nested
+// at most kMaxDataJsonDepth deep), or nothing with `why` set. The limit
+// leaves room for the 64 levels of children a scene or template may have
+// (two JSON levels each) and the fields inside them; the deepest shipped
+// file, the level scene, nests 22.
+inline constexpr std::size_t kMaxDataJsonDepth = 192;
 std::optional<Json> ParseDataJson(std::string_view text, LoadError& why);
 
 // ReadDataFile, then ParseDataJson.

@@ -62,10 +62,24 @@ TEST_F(ScriptTest, ReadsEveryActionKindAndReportsBadLinesByNumber) {
     EXPECT_DOUBLE_EQ(actions[1].seconds, 0.4);
     EXPECT_EQ(actions[2].arg, nlohmann::json(true));
     EXPECT_EQ(actions[5].kind, ScriptAction::Kind::Dump);
-    EXPECT_TRUE(Logged(LogKind::Error, "Script play.jsonl:5: not JSON"));
+    EXPECT_TRUE(Logged(LogKind::Error,
+                       "Script play.jsonl:5: not JSON (at /: expected valid JSON (parse error at line 1, column 2: "
+                       "syntax error while parsing value - invalid literal; last read: 'no'))"));
     EXPECT_TRUE(Logged(LogKind::Error, "Script play.jsonl:7: \"app\" expects \"pause\", \"resume\" or \"quit\""));
     EXPECT_TRUE(Logged(LogKind::Error, "Script play.jsonl:8: expected \"t\": seconds since start, a number >= 0"));
     EXPECT_EQ(log().lines.size(), 4u);
+}
+
+TEST_F(ScriptTest, AnArgumentNestedFarTooDeepIsOneLineAndTheScriptGoesOn) {
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    const auto actions = ParseScript("{\"t\": 1, \"call\": \"LevelDetail.PauseGame\", \"arg\": " + deep +
+                                         "}\n{\"t\": 2, \"app\": \"quit\"}\n",
+                                     "deep.jsonl");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].kind, ScriptAction::Kind::App);
+    ASSERT_EQ(log().lines.size(), 1u);
+    EXPECT_TRUE(log().lines[0].text.starts_with("Script deep.jsonl:1: not JSON (at /arg/0/0/0/"));
+    EXPECT_TRUE(log().lines[0].text.ends_with(": expected values nested at most 192 levels deep)"));
 }
 
 TEST_F(ScriptTest, TapsAreADownAndAnUpAndGesturesNeverOverlap) {

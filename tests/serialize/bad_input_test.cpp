@@ -21,6 +21,19 @@ std::string ProbeWith(const std::string& fields) {
            R"(}, "Marker": {}}, "children": [{"name": "Leaf"}]})";
 }
 
+// `depth` arrays one inside the other, or objects under the key "a".
+std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"a": )";
+    return text + "0" + std::string(depth, '}');
+}
+std::string Repeated(const std::string& part, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 std::string Nested(int depth) {
     std::string text = R"({"name": "N"})";
     for (int i = 0; i < depth; ++i) text = R"({"name": "N", "children": [)" + text + "]}";
@@ -77,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                        for (int i = 1; i < 64; ++i) p += "/children/0";
                        return p;
                    }(), "at most 64 levels of children"},
+        // Refused as the value opens, before anything deeper is built or walked.
+        BrokenFile{"ArraysNestedFarTooDeep", ProbeWith(R"("offset": )" + NestedArrays(100000)),
+                   "/components/Probe/offset" + Repeated("/0", kMaxDataJsonDepth - 3),
+                   "values nested at most 192 levels deep"},
+        BrokenFile{"ObjectsNestedFarTooDeep", NestedObjects(1000000), Repeated("/a", kMaxDataJsonDepth),
+                   "values nested at most 192 levels deep"},
         BrokenFile{"ComponentsNotAnObject", R"({"components": []})", "/components", "an object of components"},
         BrokenFile{"UnknownComponent", R"({"components": {"Nope": {}}})", "/components/Nope", "a registered component type"},
         BrokenFile{"UnknownField", ProbeWith(R"("sped": 1)"), "/components/Probe/sped", "a field of Probe"},

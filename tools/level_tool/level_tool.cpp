@@ -11,6 +11,7 @@
 #include "app/scenes/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/serialize/data_file.h"
 #include "engine/serialize/data_system.h"
 #include "engine/serialize/json_file.h"
 #include "engine/serialize/object_dumper.h"
@@ -129,11 +130,11 @@ bool WriteJson(const std::string& path, const engine::Json& value) {
 
 int Record(engine::World& world, const Options& o) {
     const std::string& scenePath = o.positional[1];
-    std::ifstream in(scenePath);
-    const engine::Json document = engine::Json::parse(in, nullptr, false);
+    engine::LoadError why;
+    const std::optional<engine::Json> document = engine::ReadDataJson(scenePath, why);
     auto& data = world.GetSystem<engine::DataSystem>();
-    if (document.is_discarded() || !data.BuildSceneJson(document, scenePath)) {
-        std::cerr << "level_tool: can't read the scene " << scenePath << '\n';
+    if (!document || !data.BuildSceneJson(*document, scenePath)) {
+        std::cerr << "level_tool: can't read the scene " << scenePath << (document ? "" : ": " + why.Line()) << '\n';
         return 1;
     }
     std::vector<engine::Ref<ObjectID>> laidOut;
