@@ -1,7 +1,7 @@
 #include "engine/device/wall_clock.h"
 
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 #include "engine/core/time.h"
 #include "engine/platform/local_clock.h"
@@ -72,13 +72,84 @@ void WallClock::Set(const LocalDateTime& localTime) {
 
 void WallClock::UseSystemClock() { State() = ClockState{}; }
 
+namespace {
+
+// Reads the form left to right, one character at a time: a fraction of any
+// length costs a loop, never a deeper stack (a backtracking matcher recursed
+// once per digit and overflowed on tens of thousands of them).
+class DateScanner {
+public:
+    explicit DateScanner(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return at_ == text_.size(); }
+    bool Take(char c) {
+        if (AtEnd() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+    bool TakeOneOf(std::string_view set) {
+        if (AtEnd() || set.find(text_[at_]) == std::string_view::npos) return false;
+        ++at_;
+        return true;
+    }
+    // Exactly `count` digits as a number, or false with nothing taken.
+    bool Digits(int count, int& out) {
+        if (text_.size() - at_ < static_cast<std::size_t>(count)) return false;
+        int value = 0;
+        for (int i = 0; i < count; ++i) {
+            const char c = text_[at_ + static_cast<std::size_t>(i)];
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        at_ += static_cast<std::size_t>(count);
+        out = value;
+        return true;
+    }
+    // One digit or more, read and dropped.
+    bool SkipDigits() {
+        const std::size_t from = at_;
+        while (!AtEnd() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+        return at_ > from;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// "YYYY-MM-DD", then optionally "[T ]HH:MM[:SS[.fraction]][Z|+HH:MM|+HHMM]".
+std::optional<LocalDateTime> ScanDate(std::string_view text) {
+    DateScanner in(text);
+    LocalDateTime out;
+    if (!in.Digits(4, out.year) || !in.Take('-') || !in.Digits(2, out.month) || !in.Take('-') ||
+        !in.Digits(2, out.day)) {
+        return std::nullopt;
+    }
+    if (in.AtEnd()) return out;
+    if (!in.TakeOneOf("T ") || !in.Digits(2, out.hour) || !in.Take(':') || !in.Digits(2, out.minute)) {
+        return std::nullopt;
+    }
+    if (in.Take(':')) {
+        if (!in.Digits(2, out.second)) return std::nullopt;
+        if (in.Take('.') && !in.SkipDigits()) return std::nullopt;
+    }
+    if (in.Take('Z')) return in.AtEnd() ? std::optional(out) : std::nullopt;
+    if (in.TakeOneOf("+-")) {
+        int zoneHours = 0;
+        int zoneMinutes = 0;
+        if (!in.Digits(2, zoneHours)) return std::nullopt;
+        in.Take(':');
+        if (!in.Digits(2, zoneMinutes)) return std::nullopt;
+    }
+    return in.AtEnd() ? std::optional(out) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<LocalDateTime> WallClock::Parse(const std::string& text) {
-    static const std::regex form(
-        R"((\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d+)?)?(?:Z|[+-]\d{2}:?\d{2})?)?)");
-    std::smatch m;
-    if (!std::regex_match(text, m, form)) return std::nullopt;
-    const auto number = [&m](int i) { return m[i].matched ? std::stoi(m[i].str()) : 0; };
-    LocalDateTime out{number(1), number(2), number(3), number(4), number(5), number(6)};
+    const std::optional<LocalDateTime> read = ScanDate(text);
+    if (!read) return std::nullopt;
+    const LocalDateTime out = *read;
     if (out.month < 1 || out.month > 12 || out.day < 1 || out.hour > 23 || out.minute > 59 || out.second > 59) {
         return std::nullopt;
     }

@@ -20,9 +20,10 @@ namespace {
 
 TEST(WallClockTest, ReadsTheCommandLineFormsAndRefusesImpossibleDates) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<engine::LocalDateTime> expected;
     };
+    const std::string longFraction(60000, '7');
     const Case cases[] = {
         {"2026-12-22", engine::LocalDateTime{2026, 12, 22, 0, 0, 0}},
         {"2026-12-22T09:30", engine::LocalDateTime{2026, 12, 22, 9, 30, 0}},
@@ -31,11 +32,21 @@ TEST(WallClockTest, ReadsTheCommandLineFormsAndRefusesImpossibleDates) {
         {"2027-02-29", std::nullopt},
         {"2026-13-01", std::nullopt},
         {"2026-12-22T24:00", std::nullopt},
+        {"2026-12-22T09:30+0200", engine::LocalDateTime{2026, 12, 22, 9, 30, 0}},
+        // Read in one pass: a fraction of any length costs no stack.
+        {"2026-12-22T09:30:00." + longFraction, engine::LocalDateTime{2026, 12, 22, 9, 30, 0}},
+        {"2026-12-22T09:30:00." + longFraction + "x", std::nullopt},
+        {"2026-12-22T09:30:00" + longFraction, std::nullopt},
+        {"2026-12-22T09:30:00.", std::nullopt},
+        {"2026-12-22T09:30.5", std::nullopt},
+        {"2026-12-22Z", std::nullopt},
+        {"2026-12-22T09:30:00+02", std::nullopt},
+        {"2026-1-22", std::nullopt},
         {"22/12/2026", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 40));
         EXPECT_EQ(WallClock::Parse(c.text), c.expected);
     }
     EXPECT_EQ(WallClock::Format(*WallClock::Parse("1969-12-31T23:59:59")), "1969-12-31 23:59:59");
