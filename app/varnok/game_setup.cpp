@@ -1,11 +1,12 @@
 #include "app/varnok/game_setup.h"
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "app/scenes/scenes.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/append_file.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -44,19 +45,28 @@ void ForceReachability(const nlohmann::json& device) {
                          " is not NotReachable, ReachableViaCarrier or ReachableViaLocalArea; the device is asked");
 }
 
-// --log FILE: a folder or a file that cannot be opened for appending is said
-// in one line, and the lines go to standard error only.
+// --log FILE: a path that is not a file the game can append to (a folder, a
+// named pipe, a device, a file in a missing folder) is said in one line, and
+// the lines go to standard error only.
 void AddLogFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        engine::Log::Error("Log file " + path + " is a folder, not a file; logging to standard error only");
+    std::string problem;
+    std::unique_ptr<engine::LogSink> sink = engine::MakeFileLogSink(path, problem);
+    if (!sink) {
+        engine::Log::Error("Log file " + path + " " + problem + "; logging to standard error only");
         return;
     }
-    if (!std::ofstream(path, std::ios::app)) {
-        engine::Log::Error("Log file " + path + " cannot be opened for writing; logging to standard error only");
-        return;
-    }
-    engine::Log::AddSink(engine::MakeFileLogSink(path));
+    engine::Log::AddSink(std::move(sink));
+}
+
+// --audio-capture FILE: the sound library opens the file itself and would
+// wait forever on a named pipe with no reader, so a path that is not a file
+// is refused here and the game plays on a sound device instead.
+std::string CaptureFile(const std::string& path) {
+    if (path.empty()) return path;
+    const std::string problem = engine::OutputFileProblem(path);
+    if (problem.empty()) return path;
+    engine::Log::Error("Audio: cannot capture to " + path + ": it " + problem);
+    return "";
 }
 
 }  // namespace
@@ -81,7 +91,7 @@ void GameSetup::Prepare(const Options& options) {
     ForceReachability(sdk::SdkConfig::Section("device"));
     if (const auto clock = engine::WallClock::Parse(options.clock)) engine::WallClock::Set(*clock);
     engine::AudioSettings audio;
-    audio.captureFile = options.audioCaptureFile;
+    audio.captureFile = CaptureFile(options.audioCaptureFile);
     engine::AudioDevice::Instance().Configure(audio);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/std_compat.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/device/wall_clock.h"
 #include "engine/device/web_address.h"
 
@@ -28,6 +29,16 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+// Stores a path option. An empty path names nothing: taken as "not given" it
+// would quietly use the default (the real store in the home folder for --prefs).
+std::function<bool(Options&, const std::string&)> PathInto(std::string Options::*field) {
+    return [field](Options& o, const std::string& v) {
+        if (v.empty()) return false;
+        o.*field = v;
+        return true;
+    };
 }
 
 // A flag that takes a value: how to store it, and what to say when it doesn't fit.
@@ -64,14 +75,14 @@ const std::vector<ValueFlag>& ValueFlags() {
              return true;
          },
          "an ISO-8601 date and time like 2026-12-22T09:30:00"},
-        {"--log", [](Options& o, const std::string& v) { return o.logFile = v, true; }, "a file"},
-        {"--prefs", [](Options& o, const std::string& v) { return o.prefsFile = v, true; }, "a file"},
-        {"--data", [](Options& o, const std::string& v) { return o.dataDir = v, true; }, "a folder"},
-        {"--script", [](Options& o, const std::string& v) { return o.scriptFile = v, true; }, "a file"},
-        {"--audio-capture", [](Options& o, const std::string& v) { return o.audioCaptureFile = v, true; }, "a file"},
-        {"--sdk-config", [](Options& o, const std::string& v) { return o.sdkConfigFile = v, true; }, "a file"},
-        {"--analytics", [](Options& o, const std::string& v) { return o.analyticsFile = v, true; }, "a file"},
-        {"--frame-times", [](Options& o, const std::string& v) { return o.frameTimesFile = v, true; }, "a file"},
+        {"--log", PathInto(&Options::logFile), "a file"},
+        {"--prefs", PathInto(&Options::prefsFile), "a file"},
+        {"--data", PathInto(&Options::dataDir), "a folder"},
+        {"--script", PathInto(&Options::scriptFile), "a file"},
+        {"--audio-capture", PathInto(&Options::audioCaptureFile), "a file"},
+        {"--sdk-config", PathInto(&Options::sdkConfigFile), "a file"},
+        {"--analytics", PathInto(&Options::analyticsFile), "a file"},
+        {"--frame-times", PathInto(&Options::frameTimesFile), "a file"},
         {"--opened-from-notification",
          [](Options& o, const std::string& v) {
              int id = 0;
@@ -139,7 +150,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (i + 1 >= args.size()) {
             result.error = arg + " needs " + flag->expected;
         } else if (!flag->store(o, args[++i])) {
-            result.error = arg + " needs " + flag->expected + ", not '" + args[i] + "'";
+            result.error = arg + " needs " + flag->expected + ", not '" + engine::Excerpt(args[i]) + "'";
         }
     }
     return result;

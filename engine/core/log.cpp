@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
+#include <utility>
+
+#include "engine/core/append_file.h"
 
 namespace engine {
 
@@ -21,14 +23,21 @@ LogState& State() {
 
 class FileLogSink : public LogSink {
 public:
-    explicit FileLogSink(const std::string& path) : out_(path, std::ios::app) {}
+    explicit FileLogSink(std::string path) : path_(std::move(path)) {}
+    AppendFile& file() { return file_; }
+
     void Write(LogKind kind, std::string_view line) override {
-        out_ << '[' << LogKindName(kind) << "] " << line << '\n';
-        out_.flush();
+        if (!file_.IsOpen()) return;
+        std::string why;
+        if (file_.Write('[' + std::string(LogKindName(kind)) + "] " + std::string(line) + '\n', why)) return;
+        // Closed first, so the line saying so goes to the other sinks only.
+        file_.Close();
+        Log::Error("Log file " + path_ + " cannot be written (" + why + "); logging to standard error only");
     }
 
 private:
-    std::ofstream out_;
+    std::string path_;
+    AppendFile file_;
 };
 
 }  // namespace
@@ -61,7 +70,12 @@ void Log::RemoveSink(int id) { State().sinks.erase(id); }
 
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
 
-std::unique_ptr<LogSink> MakeFileLogSink(const std::string& path) { return std::make_unique<FileLogSink>(path); }
+std::unique_ptr<LogSink> MakeFileLogSink(const std::string& path, std::string& problem) {
+    auto sink = std::make_unique<FileLogSink>(path);
+    problem = sink->file().Open(path);
+    if (!problem.empty()) return nullptr;
+    return sink;
+}
 
 bool CaptureLogSink::Contains(LogKind kind, std::string_view text) const { return Count(kind, text) > 0; }
 

@@ -33,8 +33,11 @@ public:
     static void SetConsoleEnabled(bool enabled);
 };
 
-// Appends "[kind] line" lines to a file, flushed per line so a crash loses nothing.
-std::unique_ptr<LogSink> MakeFileLogSink(const std::string& path);
+// Appends "[kind] line" lines to a file, each written through before the
+// next, so a crash loses nothing. Nothing, with `problem` saying why, when
+// the path cannot be written to (see OutputFileProblem). A write that fails
+// later (a full disk) is said once in the log and the file is left alone.
+std::unique_ptr<LogSink> MakeFileLogSink(const std::string& path, std::string& problem);
 
 // Keeps every line in memory; tests read them back.
 class CaptureLogSink : public LogSink {

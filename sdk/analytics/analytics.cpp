@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
+#include "engine/core/append_file.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 struct EventFile {
     std::string path;
-    std::ofstream out;
+    engine::AppendFile out;
 };
 
 EventFile& Current() {
@@ -32,13 +31,8 @@ void Analytics::Open(const std::string& file) {
     Close();
     if (file.empty()) return;
     EventFile& current = Current();
-    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-    current.out.open(file, std::ios::app);
-    if (!current.out) {
-        engine::Log::Warning("Analytics: cannot write " + file + "; events are not recorded");
-        current.out = std::ofstream();
+    if (const std::string problem = current.out.Open(file); !problem.empty()) {
+        engine::Log::Warning("Analytics: cannot write " + file + ": it " + problem + "; events are not recorded");
         return;
     }
     current.path = file;
@@ -46,8 +40,7 @@ void Analytics::Open(const std::string& file) {
 
 void Analytics::Close() {
     EventFile& current = Current();
-    current.out.close();
-    current.out = std::ofstream();
+    current.out.Close();
     current.path.clear();
 }
 
@@ -75,11 +68,13 @@ void Analytics::LogEvent(std::string_view name) {
         return;
     }
     EventFile& current = Current();
-    if (!current.out.is_open()) return;
+    if (!current.out.IsOpen()) return;
     // Milliseconds are plenty, and keep the line free of float noise.
     const double time = std::round(static_cast<double>(engine::Time::realtimeSinceStartup()) * 1000.0) / 1000.0;
-    current.out << nlohmann::ordered_json{{"time", time}, {"name", name}}.dump() << '\n';
-    current.out.flush();
+    std::string why;
+    if (current.out.Write(nlohmann::ordered_json{{"time", time}, {"name", name}}.dump() + '\n', why)) return;
+    engine::Log::Warning("Analytics: cannot write " + current.path + " (" + why + "); events are no longer recorded");
+    Close();
 }
 
 }  // namespace sdk

@@ -24,8 +24,10 @@ public:
 
     static constexpr std::size_t kMaxNameLength = 40;
 
-    // Appends to `file` from now on (its folder is created when missing);
-    // empty means events are accepted and recorded nowhere.
+    // Appends to `file` from now on; empty, or a path that is not a file in
+    // an existing folder (engine::OutputFileProblem), means events are
+    // accepted and recorded nowhere, said in one line. A write that fails
+    // later is said once and ends the recording.
     static void Open(const std::string& file);
     static void Close();
     // The file in use; empty when none.

@@ -33,9 +33,17 @@ TEST(OptionsTest, RejectsWhatItCannotUse) {
         {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "abc"}, {"--seconds", "nan"},
         {"--seed", "1.5"}, {"--seed", "-3"}, {"--log"}, {"--frame-times"}, {"--prefs"}, {"--fly"},
         {"--window", "540"}, {"--window", "0x960"}, {"--window", "540x960x2"}, {"--clock", "yesterday"},
-        {"--clock", "2026-12-22T09:30:00; rm -rf /"},
+        {"--clock", "2026-12-22T09:30:00; rm -rf /"}, {"--prefs", ""}, {"--log", ""}, {"--analytics", ""},
+        {"--audio-capture", ""}, {"--data", ""}, {"--script", ""}, {"--sdk-config", ""}, {"--frame-times", ""},
     };
     for (const auto& args : bad) {
         EXPECT_NE(ParseOptions(args).error, "") << args[0];
     }
+}
+
+TEST(OptionsTest, AnOverlongValueIsEchoedCut) {
+    const std::string value = "2026-12-22T09:30:00." + std::string(60000, '1') + "x";
+    const std::string error = ParseOptions({"--clock", value}).error;
+    EXPECT_EQ(error, "--clock needs an ISO-8601 date and time like 2026-12-22T09:30:00, not '" + value.substr(0, 80) +
+                         "... (60021 bytes)'");
 }

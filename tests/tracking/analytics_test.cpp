@@ -91,8 +91,8 @@ TEST_F(AnalyticsTest, WithoutAWritableFileEventsAreAcceptedAndRecordedNowhere) {
     const std::filesystem::path folder = testing_support::ScratchPath("varnok_analytics_dir");
     std::filesystem::create_directories(folder);
     Analytics::Open(folder.string());
-    EXPECT_TRUE(Logged(engine::LogKind::Warning,
-                       "Analytics: cannot write " + folder.string() + "; events are not recorded"));
+    EXPECT_TRUE(Logged(engine::LogKind::Warning, "Analytics: cannot write " + folder.string() +
+                                                     ": it is a folder, not a file; events are not recorded"));
     EXPECT_TRUE(Analytics::File().empty());
     Analytics::LogEvent("still_fine");
     std::filesystem::remove(folder);
