@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -91,6 +92,56 @@ std::string FitsBitmap(const std::string& text) {
     return text.substr(0, cut);
 }
 
+// Draws a ring of `pixels` round the coverage of `text` (width x height, RGBA)
+// in `color`, under it, into a bitmap `pixels` larger on every side. A pixel
+// of the ring takes the strongest coverage within the ring's radius, faded
+// over its last pixel so the ring's edge is as smooth as the glyphs'.
+std::vector<std::uint8_t> Outlined(const std::vector<std::uint8_t>& text, int width, int height, int pixels,
+                                   const Color& color) {
+    const int outWidth = width + 2 * pixels;
+    const int outHeight = height + 2 * pixels;
+    struct Tap {
+        int dx;
+        int dy;
+        float weight;
+    };
+    std::vector<Tap> disc;
+    const float radius = static_cast<float>(pixels) + 0.5f;
+    for (int dy = -pixels; dy <= pixels; ++dy) {
+        for (int dx = -pixels; dx <= pixels; ++dx) {
+            const float weight = std::clamp(radius - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
+            if (weight > 0.0f) disc.push_back({dx, dy, weight});
+        }
+    }
+    const auto coverage = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
+        return static_cast<float>(text[(static_cast<std::size_t>(y) * width + x) * 4 + 3]) / 255.0f;
+    };
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(outWidth) * outHeight * 4);
+    for (int y = 0; y < outHeight; ++y) {
+        for (int x = 0; x < outWidth; ++x) {
+            const int tx = x - pixels;
+            const int ty = y - pixels;
+            float ring = 0.0f;
+            for (const Tap& tap : disc) ring = std::max(ring, coverage(tx + tap.dx, ty + tap.dy) * tap.weight);
+            ring *= color.a;
+            const float a = coverage(tx, ty);
+            const float alpha = a + ring * (1.0f - a);
+            std::uint8_t* px = &out[(static_cast<std::size_t>(y) * outWidth + x) * 4];
+            const std::uint8_t* in =
+                a > 0.0f ? &text[(static_cast<std::size_t>(ty) * width + tx) * 4] : nullptr;
+            const float ringColour[3] = {color.r, color.g, color.b};
+            for (int c = 0; c < 3; ++c) {
+                const float over = in ? static_cast<float>(in[c]) / 255.0f : 0.0f;
+                const float mixed = alpha > 0.0f ? (over * a + ringColour[c] * ring * (1.0f - a)) / alpha : ringColour[c];
+                px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 1.0f) * 255.0f));
+            }
+            px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& style) {
@@ -103,9 +154,11 @@ TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& styl
     const int lineSkip = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing));
     // A label's bitmap is at most kMaxTextBitmapSide on each side: what lies
     // beyond is cut, so a runaway text cannot take the memory.
-    const int width = static_cast<int>(std::min<float>(std::ceil(widest), kMaxTextBitmapSide));
+    const int outline = style.outlineColor.a > 0.0f ? std::clamp(style.outlinePixels, 0, kMaxTextOutlinePixels) : 0;
+    const int side = kMaxTextBitmapSide - 2 * outline;
+    const int width = static_cast<int>(std::min<float>(std::ceil(widest), static_cast<float>(side)));
     const long long fullHeight = static_cast<long long>(lineSkip) * static_cast<long long>(lines.size() - 1) + TTF_FontHeight(font);
-    const int height = static_cast<int>(std::min<long long>(fullHeight, kMaxTextBitmapSide));
+    const int height = static_cast<int>(std::min<long long>(fullHeight, side));
     if (width <= 0 || height <= 0) return {};
 
     // Transparent pixels carry the default colour so filtering never darkens edges.
@@ -138,6 +191,11 @@ TextBitmap RasterizeText(const std::vector<TextRun>& runs, const TextStyle& styl
             }
             SDL_FreeSurface(glyphs);
         }
+    }
+    if (outline > 0) {
+        image = Outlined(image, width, height, outline, style.outlineColor);
+        return {std::make_shared<Texture>("text", width + 2 * outline, height + 2 * outline, std::move(image)),
+                width + 2 * outline, height + 2 * outline};
     }
     return {std::make_shared<Texture>("text", width, height, std::move(image)), width, height};
 }

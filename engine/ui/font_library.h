@@ -43,6 +43,11 @@ struct TextStyle {
     float lineSpacing = 1.0f;
     // For runs without a colour of their own.
     Color color;
+    // A ring this many pixels wide drawn round every glyph in `outlineColor`,
+    // under the text, so a label reads on any background; 0: none. The
+    // bitmap grows by the width on every side.
+    int outlinePixels = 0;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
@@ -57,6 +62,8 @@ struct TextBitmap {
 
 // The longest side of a label's bitmap, in pixels.
 inline constexpr int kMaxTextBitmapSide = 4096;
+// The widest outline a label's bitmap is drawn with, in pixels.
+inline constexpr int kMaxTextOutlinePixels = 16;
 
 // An empty bitmap for empty text or a missing font. Text beyond
 // kMaxTextBitmapSide pixels either way is cut.

@@ -129,7 +129,9 @@ void RegisterWidgets(TypeRegistry& registry) {
         .Field("wrap", &Text::wrap)
         .Field("bold", &Text::bold)
         .Field("richText", &Text::richText)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("outlineWidth", &Text::outlineWidth);
     auto button = registry.Register<Button>("Button");
     AddSelectableFields(button);
     button.Field("onClick", &Button::onClick);

@@ -25,7 +25,10 @@ enum class TextAnchor {
 // long lines break between words at the rectangle's width; text taller
 // than the rectangle runs over it (set a RectMask to cut it). With
 // `richText` the inline tag `<color=#RRGGBB>…</color>` colours parts of it.
-// Labels let touches through unless `raycastTarget` is set.
+// An `outlineColor` with some alpha and an `outlineWidth` (canvas units, at
+// least one screen pixel) ring every glyph, so a label over the 3D world
+// reads on a bright sky as on a dark road. Labels let touches through unless
+// `raycastTarget` is set.
 class Text final : public Graphic {
 public:
     Text() { raycastTarget = false; }
@@ -37,12 +40,15 @@ public:
     bool bold = false;
     bool richText = true;
     float lineSpacing = 1.0f;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 0.0f;
 
     void Populate(UiDrawList& out, const UiRect& rect, const Affine2& toScreen, const Color& tint) override;
 
     // The runs the text is drawn as.
     std::vector<TextRun> Runs() const;
-    // The drawn text's size in canvas units, as of the last frame drawn.
+    // The drawn text's size in canvas units, as of the last frame drawn,
+    // without its outline.
     Vector2 renderedSize() const { return renderedSize_; }
 
 private:

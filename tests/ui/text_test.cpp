@@ -105,6 +105,49 @@ TEST_F(UiTest, TextIsDrawnAtTheScreensPixelSizeWithItsColours) {
     EXPECT_FLOAT_EQ(faded.vertices().at(0).color.a, 0.5f);
 }
 
+TEST_F(UiTest, AnOutlineRingsTheGlyphsWithoutMovingTheText) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0}, {800, 200});
+    auto* label = rt->gameObject()->AddComponent<Text>();
+    label->text = "Storm the castle";
+    label->fontSize = 60;
+    label->SetColor({1, 1, 1, 1});
+    const auto draw = [&] {
+        const UiDrawList& list = ui().BuildDrawList(1080, 1920);
+        EXPECT_EQ(list.commands().size(), 1u);
+        return std::make_pair(list.commands().at(0).texture, list.vertices().at(0).position);
+    };
+    const auto [plain, plainCorner] = draw();
+    const Vector2 plainSize = label->renderedSize();
+
+    label->outlineColor = {0.05f, 0.05f, 0.1f, 1.0f};
+    label->outlineWidth = 4.0f;  // canvas units; the reference screen draws them as 4 pixels
+    const auto [ringed, ringedCorner] = draw();
+    ASSERT_TRUE(plain && ringed);
+    EXPECT_EQ(ringed->width(), plain->width() + 8);
+    EXPECT_EQ(ringed->height(), plain->height() + 8);
+    EXPECT_EQ(label->renderedSize(), plainSize);
+    EXPECT_FLOAT_EQ(ringedCorner.x, plainCorner.x - 4.0f);
+
+    // White glyphs, a dark ring round them, and clear pixels where neither reaches.
+    int white = 0, dark = 0;
+    const auto& px = ringed->pixels();
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        if (px[i + 3] < 250) continue;
+        white += px[i] > 245 ? 1 : 0;
+        dark += px[i] < 30 && px[i + 2] < 40 ? 1 : 0;
+    }
+    EXPECT_GT(white, 200);
+    EXPECT_GT(dark, white / 2);
+    EXPECT_EQ(px[3], 0);  // the top-left corner lies beyond the ring
+
+    // A runaway width is held to the widest ring; a transparent colour draws none.
+    label->outlineWidth = 1e30f;
+    EXPECT_EQ(draw().first->width(), plain->width() + 2 * kMaxTextOutlinePixels);
+    label->outlineColor.a = 0.0f;
+    EXPECT_EQ(draw().first->width(), plain->width());
+}
+
 TEST_F(UiTest, WrappedTextGrowsDownwardsWithinItsWidth) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0}, {400, 100});
