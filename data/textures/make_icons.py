@@ -137,6 +137,30 @@ def video(x, y):
     return None
 
 
+def figure(x, y):
+    """A person, head over shoulders: the crowd counter's mark."""
+    if x * x + (y - 0.5) ** 2 <= 0.3 ** 2:
+        return (1, 1, 1, 1)
+    # Shoulders and body: the top half of a rounded slab.
+    if -0.9 <= y <= 0.12:
+        dy = max(0.0, y + 0.9 - 0.55)
+        if abs(x) <= 0.62 - dy * dy * 0.9:
+            return (1, 1, 1, 1)
+    return None
+
+
+def level_grid(x, y):
+    """Nine level tiles, the first five done: the level list, open to play."""
+    for row in range(3):
+        for col in range(3):
+            cx, cy = -0.6 + col * 0.6, 0.6 - row * 0.6
+            dx, dy = abs(x - cx), abs(y - cy)
+            if max(dx, dy) <= 0.24 and (dx - 0.14) ** 2 * (dx > 0.14) + (dy - 0.14) ** 2 * (dy > 0.14) <= 0.1 ** 2:
+                done = row * 3 + col < 5
+                return (1, 1, 1, 1) if done else (1, 1, 1, 0.45)
+    return None
+
+
 WOOD = (0.62, 0.38, 0.18, 1)
 WOOD_DARK = (0.45, 0.26, 0.12, 1)
 GOLD = (1.0, 0.78, 0.15, 1)
@@ -251,6 +275,7 @@ def skin_icon(colour, kind, mesh):
 
 def main():
     for name, shade in [("IconSword", sword), ("IconHeart", heart), ("IconShield", shield), ("IconVideo", video),
+                        ("IconFigure", figure), ("IconLevels", level_grid),
                         ("IconChest", chest(False)), ("IconChestOpen", chest(True))]:
         write_png(name, render(shade))
     for name, colour, kind, mesh in SKINS:

@@ -1,5 +1,6 @@
 #include "game/crowd/crowd_counter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -23,6 +24,15 @@ int CrowdCounter::CrowdSize() const {
     return size;
 }
 
+engine::Vector3 CrowdCounter::BadgePoint() const {
+    const engine::Vector3 at = leader->transform()->position();
+    float rear = at.z;
+    for (const auto& figure : leader->listAddPlayer) {
+        if (figure && figure->activeInHierarchy()) rear = std::min(rear, figure->transform()->position().z);
+    }
+    return engine::Vector3(at.x, at.y, rear - behind);
+}
+
 void CrowdCounter::ShowBadge(bool shown) {
     for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(shown);
 }
@@ -33,8 +43,7 @@ void CrowdCounter::LateUpdate() {
         ShowBadge(false);
         return;
     }
-    const engine::Vector3 head = leader->transform()->position() + engine::Vector3(0.0f, height, 0.0f);
-    const engine::Vector3 screen = view->WorldToScreenPoint(head);
+    const engine::Vector3 screen = view->WorldToScreenPoint(BadgePoint());
     if (screen.z <= 0.0f) {
         ShowBadge(false);
         return;
@@ -42,7 +51,11 @@ void CrowdCounter::LateUpdate() {
     ShowBadge(true);
     if (label) label->text = std::to_string(size);
     const float scale = canvas->ScaleFor(engine::Screen::width(), engine::Screen::height());
-    if (auto* rect = gameObject()->GetComponent<engine::RectTransform>(); rect && scale > 0.0f) {
-        rect->anchoredPosition = engine::Vector2(screen.x / scale, screen.y / scale);
-    }
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect || scale <= 0.0f) return;
+    const engine::Vector2 room(static_cast<float>(engine::Screen::width()) / scale,
+                               static_cast<float>(engine::Screen::height()) / scale);
+    const float x = std::clamp(screen.x / scale, sideMargin, std::max(sideMargin, room.x - sideMargin));
+    const float y = std::clamp(screen.y / scale, bottomMargin, std::max(bottomMargin, room.y));
+    rect->anchoredPosition = engine::Vector2(x, y);
 }

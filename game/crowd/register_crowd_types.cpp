@@ -99,7 +99,9 @@ void RegisterCrowdTypes(engine::TypeRegistry& registry) {
         .Field("canvas", &CrowdCounter::canvas)
         .Field("label", &CrowdCounter::label)
         .Field("shownWith", &CrowdCounter::shownWith)
-        .Field("height", &CrowdCounter::height);
+        .Field("behind", &CrowdCounter::behind)
+        .Field("bottomMargin", &CrowdCounter::bottomMargin)
+        .Field("sideMargin", &CrowdCounter::sideMargin);
     registry.Register<AnimatorPose>("AnimatorPose");
     registry.Register<ReplayEffect>("ReplayEffect");
 }
