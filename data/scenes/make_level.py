@@ -22,6 +22,9 @@ PURPLE = [0.58, 0.38, 0.90, 1]
 SHADE = [0.05, 0.06, 0.12, 0.72]
 CARD = [0.98, 0.97, 0.94, 1]
 CHIP = [0.05, 0.06, 0.12, 0.45]
+# Labels over the 3D world wear a dark ring, so they read on the bright
+# Winter sky as on the Dusk road.
+OUTLINE = {"outlineColor": [0.05, 0.06, 0.12, 0.9], "outlineWidth": 5}
 
 LEVEL = {"ref": "Level", "component": "LevelDetail"}
 
@@ -60,16 +63,17 @@ def image(sprite="RoundedRect", color=WHITE, sliced=None, raycast=True):
     return {"Image": fields}
 
 
-def label(name, text, layout, size=64, color=WHITE, bold=True, align="MiddleCenter", active=True):
+def label(name, text, layout, size=64, color=WHITE, bold=True, align="MiddleCenter", active=True, outline=False):
     return node(name, layout, {"Text": {"text": text, "fontSize": size, "color": color, "bold": bold,
-                                        "alignment": align, "wrap": True}}, active=active)
+                                        "alignment": align, "wrap": True, **(OUTLINE if outline else {})}},
+                active=active)
 
 
 def caption(name, text, layout):
     """A small label on a dark chip, readable over the bright track."""
     w, h = layout["sizeDelta"]
     return node(name, layout, image("RoundedRect", CHIP, raycast=False),
-                [label("Text", text, rect((0, 0), (w, h)), size=h * 0.65)])
+                [label("Text", text, rect((0, 0), (w, h)), size=h * 0.65, outline=True)])
 
 
 def call(method, target=None, arg=None):
@@ -125,7 +129,7 @@ def start_screen():
     side = [
         ("btnSetting", None, BLUE, [call("PauseGame", arg=True)]),
         ("btnShop", "Coin", ORANGE, [call("ShowShop", arg=True)]),
-        ("btnLevel", "Lock", PURPLE, [call("ShowLevel", arg=True)]),
+        ("btnLevel", "IconLevels", PURPLE, [call("ShowLevel", arg=True)]),
     ]
     # The gear has no built-in sprite: the font draws it.
     side_buttons = [button(name, rect((120, -800 - i * 230), (170, 170), anchor=(0, 1)), color, icon=icon,
@@ -199,8 +203,8 @@ def upgrade_row():
 def titles():
     title = node("nameGame", rect((0, -450), (900, 260), anchor=(0.5, 1)), {}, [
         label("Shadow", "VARNOK", rect((6, -8), (900, 240)), size=190, color=[0, 0, 0, 0.35]),
-        label("Title", "VARNOK", rect((0, 0), (900, 240)), size=190, color=GOLD),
-        label("Tagline", "Grow the crowd. Storm the castle.", rect((0, -150), (900, 70)), size=46)])
+        label("Title", "VARNOK", rect((0, 0), (900, 240)), size=190, color=GOLD, outline=True),
+        label("Tagline", "Grow the crowd. Storm the castle.", rect((0, -150), (900, 70)), size=46, outline=True)])
     # Between the stats and the coins in the top bar, so the track ahead stays in view.
     level = node("objLevel", rect((0, -115), (360, 110), anchor=(0.5, 1)), image("RoundedRect", CHIP),
                  [label("txtLV", "Level 1", rect((0, 0), (350, 110)), size=46)], active=False)
@@ -212,7 +216,7 @@ def titles():
 def in_game():
     coins = node("CoinChip", rect((-40, -60), (300, 110), anchor=(1, 1), pivot=(1, 1)), image("RoundedRect", CHIP), [
         node("Icon", rect((-100, 0), (80, 80)), image("Coin", sliced=False, raycast=False)),
-        label("txtCoinInGame", "0", rect((30, 0), (180, 100)), size=64, align="MiddleLeft")])
+        label("txtCoinInGame", "0", rect((30, 0), (180, 100)), size=64, align="MiddleLeft", outline=True)])
     stats = node("Stats", rect((40, -60), (320, 130), anchor=(0, 1), pivot=(0, 1)), image("RoundedRect", CHIP), [
         label("DameCaption", "DAMAGE", rect((-75, 35), (150, 40)), size=28, color=[1, 0.6, 0.55, 1]),
         label("txtDame", "0", rect((-75, -15), (150, 70)), size=60),
@@ -229,12 +233,13 @@ def in_game():
             "interactable": False, "fillRect": {"ref": "Canvas/inGameUI/Progress/Fill", "component": "RectTransform"}}},
         [node("Fill", stretch(), image("RoundedRect", GOLD, raycast=False))])
     clock = label("txtTime", "00:00:00", rect((0, -262), (400, 50), anchor=(0.5, 1)), size=36,
-                  color=[1, 1, 1, 0.8], bold=False)
+                  color=[1, 1, 1, 0.9], bold=False, outline=True)
     return node("inGameUI", stretch(), {}, [coins, stats, keys, progress, clock, crowd_counter()])
 
 
 def crowd_counter():
-    """The crowd's size on a badge over the leader's head, placed every frame."""
+    """The crowd's size on a badge just behind the crowd, placed every frame:
+    a figure and up to four digits."""
     path = "Canvas/inGameUI/CrowdCounter"
     return node("CrowdCounter", rect((0, 0), (10, 10), anchor=(0, 0)), {"CrowdCounter": {
         "leader": {"ref": "Player", "component": "Movement"},
@@ -242,9 +247,9 @@ def crowd_counter():
         "canvas": {"ref": "Canvas", "component": "Canvas"},
         "label": {"ref": path + "/Badge/txtCrowd", "component": "Text"},
         "shownWith": {"ref": "Canvas/objLevel"}}}, [
-        node("Badge", rect((0, 40), (170, 96)), image("RoundedRect", [0.1, 0.35, 0.85, 0.92], raycast=False), [
-            node("Icon", rect((-44, 0), (56, 56)), image("Circle", WHITE, sliced=False, raycast=False)),
-            label("txtCrowd", "1", rect((22, 0), (110, 90)), size=66)])])
+        node("Badge", rect((0, -50), (210, 90)), image("RoundedRect", [0.1, 0.35, 0.85, 0.92], raycast=False), [
+            node("Icon", rect((-66, 0), (60, 60)), image("IconFigure", WHITE, sliced=False, raycast=False)),
+            label("txtCrowd", "1", rect((28, 0), (150, 86)), size=60, outline=True)])])
 
 
 # ---------------------------------------------------------------- panels
@@ -276,9 +281,9 @@ def rate_panel():
 
 def retry_panel():
     return panel("retryUI", "You Lost!", RED, [
-        label("Message", "The crowd fell. Try again!", rect((0, 200), (760, 140)), size=56, color=INK),
+        label("Message", "The crowd fell.\nTry again!", rect((0, 200), (760, 140)), size=56, color=INK),
         coin_row("txtCoinRetry", 40),
-        button("btnAdsRetry", rect((0, -130), (620, 140)), PURPLE, text="+300 Video", icon="Star", text_size=56),
+        button("btnAdsRetry", rect((0, -130), (620, 140)), PURPLE, text="+300 Video", icon="IconVideo", text_size=56),
         level_end_button("btnRetry", "retryUI", "RETRY", "RetryGame", rect((0, -320), (620, 160))),
     ])
 
@@ -287,7 +292,7 @@ def next_panel():
     return panel("nextUI", "Victory!", GREEN, [
         label("txtBonusCoin", "+300", rect((0, 230), (760, 120)), size=96, color=ORANGE),
         coin_row("txtCoinNext", 80),
-        button("btnAdsNext", rect((0, -110), (620, 140)), PURPLE, text="x3 Video", icon="Star", text_size=56),
+        button("btnAdsNext", rect((0, -110), (620, 140)), PURPLE, text="+300 Video", icon="IconVideo", text_size=56),
         level_end_button("btnNext", "nextUI", "NEXT", "NextLevel", rect((0, -310), (620, 160))),
     ])
 

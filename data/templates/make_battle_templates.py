@@ -151,13 +151,14 @@ def health_bar():
     caption = {"name": "Caption", "components": {
         "RectTransform": rect((0, 70), (600, 60)),
         "Text": {"text": "BOSS", "fontSize": 48, "color": [1, 0.85, 0.3, 1], "bold": True,
-                 "alignment": "MiddleCenter"}}}
+                 "alignment": "MiddleCenter", "outlineColor": [0.05, 0.06, 0.12, 0.9], "outlineWidth": 5}}}
     frame = {"name": "Frame", "components": {
         "RectTransform": rect((0, -520), (760, 100)),
         "Image": {"sprite": "RoundedRect", "type": "Sliced", "color": [0.05, 0.06, 0.12, 0.75],
                   "raycastTarget": False}}, "children": [caption, fill, text]}
+    # Under the level's own canvas (order 0), so its victory and defeat panels cover the bar.
     return {"name": "HealthBar", "components": {
-        "Canvas": {"sortingOrder": 2},
+        "Canvas": {"sortingOrder": -1},
         "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                           "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}, "children": [frame]}
 

@@ -66,6 +66,20 @@ def town(index, y, path):
     m = lambda part: "Town%s%s" % (name, part)  # noqa: E731
     me = "%s/Town%d" % (path, index)
 
+    def roof_top(width, height):
+        """How high the roof of a tower `height` tall and `width` wide reaches."""
+        if roof_shape == "sphere":
+            return height + width * 0.4
+        if roof_shape == "cube":
+            return height
+        return height + 2.4
+
+    def flag(index, x, z, width, height):
+        """A pole standing on the roof's top and its banner."""
+        top = roof_top(width, height)
+        return [_mesh("Pole%d" % index, "cylinder", "Wood", [x, y + top + 0.6, z], [0.08, 0.7, 0.08]),
+                _mesh("Flag%d" % index, "cube", "Banner", [x + 0.5, y + top + 1.0, z], [1.0, 0.6, 0.05])]
+
     def roof(part_name, x, z, width, height):
         if roof_shape == "sphere":
             return _mesh(part_name, "sphere", m("Roof"), [x, y + height, z], [width * 0.8, width * 0.8, width * 0.8])
@@ -84,11 +98,12 @@ def town(index, y, path):
     ]
     towers = [-8.5, 8.5] if index % 2 == 0 else [-8.5, -3.2, 3.2, 8.5]
     for i, x in enumerate(towers):
-        tall = 4.5 if abs(x) > 5 else 6.0
-        parts.append(_mesh("Tower%d" % i, "cylinder", m("Wall"), [x, y + tall, 42 if abs(x) > 5 else 45],
-                           [3.0 if abs(x) > 5 else 2.0, tall, 3.0 if abs(x) > 5 else 2.0]))
-        parts.append(roof("TowerRoof%d" % i, x, 42 if abs(x) > 5 else 45, 3.8 if abs(x) > 5 else 2.6, 2 * tall))
-        parts.append(_mesh("Flag%d" % i, "cube", "Banner", [x + 0.6, y + 2 * tall + 3.0, 42], [1.2, 0.7, 0.05]))
+        outer = abs(x) > 5
+        tall, z, width = (4.5, 42, 3.8) if outer else (6.0, 45, 2.6)
+        parts.append(_mesh("Tower%d" % i, "cylinder", m("Wall"), [x, y + tall, z],
+                           [3.0 if outer else 2.0, tall, 3.0 if outer else 2.0]))
+        parts.append(roof("TowerRoof%d" % i, x, z, width, 2 * tall))
+        parts.extend(flag(i, x, z, width, 2 * tall))
     for i in range(7):
         parts.append(_mesh("Merlon%d" % i, "cube", m("Dark"), [-6 + 2 * i, y + 6.5, 40.4], [1, 1, 0.8]))
     for side in (-1, 1):
