@@ -136,26 +136,29 @@ def boss_hats(path):
 
 
 def health_bar():
-    """The boss's health across the top of the screen: a red bar that
-    empties with every blow and the remaining health on it."""
-    rect = lambda pos, size, anchor=(0.5, 1): {"anchorMin": list(anchor), "anchorMax": list(anchor),
-                                               "pivot": [0.5, 1], "anchoredPosition": list(pos),
-                                               "sizeDelta": list(size)}
+    """The boss's health under the top bar, above the castle: a red bar that
+    empties with every blow, "BOSS" at its left end and the remaining health
+    in its middle, both outlined so they read on the red and on the sky."""
+    rect = lambda pos, size, anchor=(0.5, 1), pivot=(0.5, 1): {
+        "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+        "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    outline = {"outlineColor": [0.05, 0.06, 0.12, 0.9], "outlineWidth": 5}
     fill = {"name": "Fill", "components": {
         "RectTransform": rect((0, -12), (736, 76)),
         "Image": {"color": [0.92, 0.2, 0.22, 1], "type": "Filled", "fillMethod": "Horizontal",
                   "fillAmount": 1.0, "raycastTarget": False}}}
     text = {"name": "txtHeal", "components": {
         "RectTransform": rect((0, -12), (736, 76)),
-        "Text": {"text": "0", "fontSize": 56, "color": [1, 1, 1, 1], "bold": True, "alignment": "MiddleCenter"}}}
+        "Text": {"text": "0", "fontSize": 56, "color": [1, 1, 1, 1], "bold": True, "alignment": "MiddleCenter",
+                 **outline}}}
     caption = {"name": "Caption", "components": {
-        "RectTransform": rect((0, 70), (600, 60)),
-        "Text": {"text": "BOSS", "fontSize": 48, "color": [1, 0.85, 0.3, 1], "bold": True,
-                 "alignment": "MiddleCenter", "outlineColor": [0.05, 0.06, 0.12, 0.9], "outlineWidth": 5}}}
+        "RectTransform": rect((30, -12), (200, 76), anchor=(0, 1), pivot=(0, 1)),
+        "Text": {"text": "BOSS", "fontSize": 44, "color": [1, 0.85, 0.3, 1], "bold": True,
+                 "alignment": "MiddleLeft", **outline}}}
     frame = {"name": "Frame", "components": {
-        "RectTransform": rect((0, -520), (760, 100)),
+        "RectTransform": rect((0, -330), (760, 100)),
         "Image": {"sprite": "RoundedRect", "type": "Sliced", "color": [0.05, 0.06, 0.12, 0.75],
-                  "raycastTarget": False}}, "children": [caption, fill, text]}
+                  "raycastTarget": False}}, "children": [fill, caption, text]}
     # Under the level's own canvas (order 0), so its victory and defeat panels cover the bar.
     return {"name": "HealthBar", "components": {
         "Canvas": {"sortingOrder": -1},
