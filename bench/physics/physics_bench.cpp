@@ -1,13 +1,15 @@
 // The engine's physics beside Bullet alone on the same scenes, in one binary.
 // Each iteration steps both once, the engine first, and times each on the
 // thread's CPU clock, so a busy machine slows both sides alike; the counters
-// give each side's cost per step, their ratio, and the enters each side saw
-// (equal counts: nothing tunnelled through anything on either side).
+// give each side's cost per step, their ratio, and the enters each side saw.
+// The two sides must see the same enters (nothing tunnelled through anything
+// on either side); when they do not, the benchmark fails with both counts.
 //
 //   build/bench/physics/physics_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <string>
 
 #include "bench/physics/raw_bullet_scene.h"
 #include "engine/core/log.h"
@@ -92,6 +94,12 @@ struct SideBySide {
             rawSeconds += ThreadSeconds() - middle;
             engineSeconds += middle - start;
             ++step;
+        }
+        if (engineEnters != rawEnters) {
+            state.SkipWithError(("the engine saw " + std::to_string(engineEnters) + " enters, Bullet " +
+                                 std::to_string(rawEnters))
+                                    .c_str());
+            return;
         }
         const double steps = static_cast<double>(state.iterations());
         state.counters["engine_ms"] = engineSeconds / steps * 1e3;

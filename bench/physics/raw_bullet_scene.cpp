@@ -9,14 +9,21 @@ constexpr int kMoving = 1;
 constexpr int kFixed = 2;
 }  // namespace
 
-RawBulletScene::RawBulletScene() { world_.setGravity(btVector3(0, -9.81f, 0)); }
+RawBulletScene::RawBulletScene() {
+    world_.setGravity(btVector3(0, -9.81f, 0));
+    // Pairs found once per step, tree against tree, instead of one query per
+    // moved box; and only the boxes of awake objects refreshed each step
+    // (static ones sleep from the start and keep theirs).
+    broadphase_.m_deferedcollide = true;
+    world_.setForceUpdateAllAabbs(false);
+}
 
 RawBulletScene::~RawBulletScene() {
     for (auto& object : objects_) world_.removeRigidBody(object.get());
 }
 
-btCollisionObject& RawBulletScene::Make(const engine::Vector3& position, const engine::Vector3& size, int flags,
-                                        int group, int mask) {
+btRigidBody& RawBulletScene::Make(const engine::Vector3& position, const engine::Vector3& size, int flags, int group,
+                                  int mask) {
     shapes_.push_back(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shapes_.back().get());
     objects_.push_back(std::make_unique<btRigidBody>(info));
@@ -26,20 +33,20 @@ btCollisionObject& RawBulletScene::Make(const engine::Vector3& position, const e
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
     world_.addRigidBody(&object, group, mask);
-    object.forceActivationState(DISABLE_DEACTIVATION);
     return object;
 }
 
 int RawBulletScene::AddMover(const engine::Vector3& position, const engine::Vector3& size) {
-    auto& object = Make(position, size, btCollisionObject::CF_KINEMATIC_OBJECT, kMoving, kFixed);
-    movers_.push_back(static_cast<btRigidBody*>(&object));
+    btRigidBody& object = Make(position, size, btCollisionObject::CF_KINEMATIC_OBJECT, kMoving, kFixed);
+    // A kinematic body moved by the caller never sleeps, as Bullet's manual asks.
+    object.setActivationState(DISABLE_DEACTIVATION);
+    movers_.push_back(&object);
     return static_cast<int>(movers_.size()) - 1;
 }
 
 void RawBulletScene::AddFixed(const engine::Vector3& position, const engine::Vector3& size, bool trigger) {
-    int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    Make(position, size, flags, kFixed, kMoving);
+    // Mass 0 and no kinematic flag: a static object, put to sleep as it is added.
+    Make(position, size, trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0, kFixed, kMoving);
 }
 
 void RawBulletScene::Move(int mover, const engine::Vector3& position) {

@@ -1,10 +1,16 @@
 #pragma once
 
-// The same work as the engine's physics scene, done with Bullet alone, as a
-// baseline for the physics benchmarks: kinematic boxes moved by pose, fixed
-// boxes (solid or trigger), explicit group and mask so moving boxes meet only
-// fixed ones, one step of exactly dt, and the pairs that began touching found
-// by diffing the dispatcher's manifolds with the step before.
+// The same work as the engine's physics scene, done with Bullet alone at the
+// settings a careful user of Bullet would pick, as the baseline of the
+// physics benchmarks: kinematic boxes moved by pose (never sleeping, as
+// Bullet asks of kinematic bodies), fixed boxes as static objects (mass 0,
+// asleep from the start, so Bullet leaves their boxes alone), solid or
+// trigger (no contact response), explicit group and mask so moving boxes
+// meet only fixed ones, deferred pair finding in the broadphase (one
+// tree-against-tree pass per step instead of a query per moved box), only
+// awake objects' boxes refreshed, one step of exactly dt, and the pairs that
+// began touching found by diffing the dispatcher's manifolds with the step
+// before -- the enters the engine reports, which the benchmark compares.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -32,8 +38,7 @@ public:
     int Step(float dt);
 
 private:
-    btCollisionObject& Make(const engine::Vector3& position, const engine::Vector3& size, int flags, int group,
-                            int mask);
+    btRigidBody& Make(const engine::Vector3& position, const engine::Vector3& size, int flags, int group, int mask);
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
