@@ -3,6 +3,7 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
@@ -11,6 +12,8 @@
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_sources.h"
+#include "engine/render/shared_corner_mesh.h"
+#include "engine/render/view_frustum.h"
 
 namespace render_bench {
 
@@ -33,6 +36,7 @@ namespace render_bench {
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays) X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                  \
     X(PFNGLGETSHADERIVPROC, GetShaderiv) X(PFNGLGETSTRINGPROC, GetString)                                \
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) X(PFNGLLINKPROGRAMPROC, LinkProgram)              \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei) X(PFNGLREADPIXELSPROC, ReadPixels)                             \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage) X(PFNGLSHADERSOURCEPROC, ShaderSource)          \
     X(PFNGLUNIFORM1IPROC, Uniform1i) X(PFNGLUNIFORM3FVPROC, Uniform3fv) X(PFNGLUNIFORM4FVPROC, Uniform4fv) \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv) X(PFNGLUSEPROGRAMPROC, UseProgram)                    \
@@ -98,19 +102,23 @@ bool RawInstancedDraw::Init(int width, int height) {
     gl_->FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const auto cube = engine::PrimitiveMeshes::Cube();
-    indexCount_ = static_cast<int>(cube->indices().size());
+    const auto cubeMesh = engine::PrimitiveMeshes::Cube();
+    cubeCenter_ = cubeMesh->bounds().center();
+    cubeRadius_ = glm::length(cubeMesh->bounds().size()) * 0.5f;
+    const engine::SharedCornerMesh cube = engine::SharedCornerMesh::From(*cubeMesh, false);
+    indexCount_ = static_cast<int>(cube.indices.size());
+    vertexCount_ = static_cast<int>(cube.vertices.size());
     gl_->GenVertexArrays(1, &vao_);
     gl_->GenVertexArrays(1, &emptyVao_);
     gl_->BindVertexArray(vao_);
     gl_->GenBuffers(1, &vertices_);
     gl_->BindBuffer(GL_ARRAY_BUFFER, vertices_);
-    gl_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube->vertices().size() * sizeof(engine::MeshVertex)),
-                    cube->vertices().data(), GL_STATIC_DRAW);
+    gl_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.vertices.size() * sizeof(engine::MeshVertex)),
+                    cube.vertices.data(), GL_STATIC_DRAW);
     gl_->GenBuffers(1, &indices_);
     gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    gl_->BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube->indices().size() * sizeof(std::uint32_t)),
-                    cube->indices().data(), GL_STATIC_DRAW);
+    gl_->BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.indices.size() * sizeof(std::uint32_t)),
+                    cube.indices.data(), GL_STATIC_DRAW);
     const auto vertexStride = static_cast<GLsizei>(sizeof(engine::MeshVertex));
     const std::size_t offsets[] = {offsetof(engine::MeshVertex, position), offsetof(engine::MeshVertex, normal),
                                    offsetof(engine::MeshVertex, uv)};
@@ -184,11 +192,18 @@ void RawInstancedDraw::Draw(const std::vector<Instance>& instances, const RawFra
     gl_->Uniform1i(at("uLit"), 1);
     gl_->Uniform1i(at("uTextured"), 0);
 
+    const engine::ViewFrustum view(frame.viewProjection);
+    drawn_.clear();
+    for (const Instance& cube : instances) {
+        const float scale = std::max({glm::length(glm::vec3(cube.model[0])), glm::length(glm::vec3(cube.model[1])),
+                                      glm::length(glm::vec3(cube.model[2]))});
+        if (view.Touches(glm::vec3(cube.model * glm::vec4(cubeCenter_, 1.0f)), cubeRadius_ * scale)) drawn_.push_back(cube);
+    }
     gl_->BindVertexArray(vao_);
     gl_->BindBuffer(GL_ARRAY_BUFFER, instances_);
-    gl_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+    gl_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn_.size() * sizeof(Instance)), drawn_.data(),
                     GL_STREAM_DRAW);
-    gl_->DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    gl_->DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(drawn_.size()));
 
     if (settings.skybox) {
         gl_->UseProgram(sky_);
@@ -206,5 +221,19 @@ void RawInstancedDraw::Draw(const std::vector<Instance>& instances, const RawFra
 }
 
 void RawInstancedDraw::Finish() { gl_->Finish(); }
+
+std::vector<std::uint8_t> RawInstancedDraw::ReadPixels() const {
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height_));
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_->ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> pixels(bottomUp.size());
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
+                    bottomUp.data() + static_cast<std::size_t>(height_ - 1 - y) * row, row);
+    }
+    return pixels;
+}
 
 }  // namespace render_bench

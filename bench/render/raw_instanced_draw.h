@@ -1,13 +1,19 @@
 #pragma once
 
 // The baseline of the renderer benchmark: the same picture drawn with GL
-// alone, as lean as it gets. One instanced draw of the cube mesh for every
-// cube, their matrices and colours uploaded in one buffer per frame, then the
-// sky, with the engine's own shader text (so both sides shade alike), into a
-// frame image of its own in the current context.
+// alone, as lean as a careful GL user would write it. The cubes wholly
+// outside the view are left out (a bounding sphere against the six planes of
+// the view, the test the engine uses, so both draw the same cubes); the
+// cube's faces share their corners (8 vertices, indexed, each triangle lit
+// by its last corner as the engine's shader does); the rest go in one
+// instanced draw, their matrices and colours uploaded in one buffer per
+// frame; then the sky. It uses the engine's own shader text, so both sides
+// shade alike, and draws into a frame image of its own in the current
+// context, which ReadPixels returns for comparing the two pictures.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +43,11 @@ public:
     void Draw(const std::vector<Instance>& instances, const RawFrame& frame);
     // Waits until the GL has drawn it.
     void Finish();
+    // The last frame as RGBA bytes, top row first.
+    std::vector<std::uint8_t> ReadPixels() const;
+    // Cubes and vertices the last frame drew.
+    int instances() const { return static_cast<int>(drawn_.size()); }
+    int vertexCount() const { return vertexCount_; }
 
 private:
     struct Functions;
@@ -57,6 +68,10 @@ private:
     unsigned indices_ = 0;
     unsigned instances_ = 0;
     int indexCount_ = 0;
+    int vertexCount_ = 0;
+    float cubeRadius_ = 0.0f;
+    glm::vec3 cubeCenter_{0.0f};
+    std::vector<Instance> drawn_;
 };
 
 }  // namespace render_bench

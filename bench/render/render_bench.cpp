@@ -2,13 +2,17 @@
 // or with SDL's off-screen driver):
 //   build/bench/render/render_bench --benchmark_repetitions=5
 // BM_LitCubes draws 1,000 lit cubes under sky and fog through the engine and,
-// in the same iteration, the same picture with GL alone (one instanced draw,
-// bench/render/raw_instanced_draw.h), and prints both and their ratio.
+// in the same iteration, the same picture with GL alone (the cubes in view in
+// one instanced draw of a cube sharing its corners,
+// bench/render/raw_instanced_draw.h), and prints both and their ratio. It
+// fails when the two drew a different number of cubes or pictures that differ.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -186,6 +190,22 @@ struct CubeField {
     }
 };
 
+// Pixels that differ by more than a rounding step in any channel, as a share of all.
+double DifferingShare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    if (a.size() != b.size() || a.empty()) return 1.0;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int{a[i + c]} - int{b[i + c]}) > 2) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.size() / 4);
+}
+constexpr double kMostDifferingShare = 0.001;
+
 void BM_LitCubes(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -218,8 +238,22 @@ void BM_LitCubes(benchmark::State& state) {
         rawTime += Clock::now() - middle;
         engineTime += middle - start;
     }
+    // Both drew the last frame of the same cubes: the same cubes in view, and the same picture.
+    if (render.instances() != raw.instances()) {
+        state.SkipWithError(("the engine drew " + std::to_string(render.instances()) + " cubes, GL alone " +
+                             std::to_string(raw.instances()))
+                                .c_str());
+        return;
+    }
+    const double differing = DifferingShare(render.ReadPixels(), raw.ReadPixels());
+    if (differing > kMostDifferingShare) {
+        state.SkipWithError(("the pictures differ in " + std::to_string(differing * 100.0) + " % of their pixels").c_str());
+        return;
+    }
     const double frames = static_cast<double>(state.iterations());
     const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    state.counters["differing_pixels_pct"] = differing * 100.0;
+    state.counters["raw_vertices"] = static_cast<double>(raw.instances()) * raw.vertexCount();
     state.counters["engine_ms"] = ms(engineTime) / frames;
     state.counters["raw_ms"] = ms(rawTime) / frames;
     state.counters["ratio"] = ms(engineTime) / ms(rawTime);
