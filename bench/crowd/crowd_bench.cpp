@@ -2,7 +2,7 @@
 // 200, 500 or 1,000 running down a track of coins, groups and obstacles while
 // the finger steers every frame. Each size runs a fixed number of frames, so
 // its figures compare from run to run; the last one is the same run drawn in
-// a window.
+// a window, with the whole crowd in the camera's view on the drawn road.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "game/content/load_map.h"
+#include "game/content/themed_road.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/movement.h"
 #include "store/game_data.h"
@@ -34,13 +35,19 @@ constexpr int kGroupSize = 8;
 constexpr int kGroupsAbreast = 5;
 constexpr int kFrames = 600;
 
+// Where the groups stand when they join: in rows behind the leader, as a
+// crowd gathered along the track trails it (most of a big one then out of
+// the camera's view), or in rows ahead of it, all in the camera's view.
+enum class CrowdPlace { Behind, InView };
+
 struct RunningCrowd {
     engine::World world;
     engine::Ref<Movement> leader;
     engine::Ref<LoadMap> loader;
     int figures = 0;
+    CrowdPlace place = CrowdPlace::Behind;
 
-    explicit RunningCrowd(int size) : figures(size) {
+    explicit RunningCrowd(int size, CrowdPlace where = CrowdPlace::Behind) : figures(size), place(where) {
         engine::Log::SetConsoleEnabled(false);
         engine::PlayerPrefs::Close();
         varnok::RegisterScenes(world);
@@ -73,8 +80,9 @@ struct RunningCrowd {
             const int size = std::min(kGroupSize, members - i * kGroupSize);
             engine::GameObject* copy = w.Instantiate(*w.LoadTemplate("Group" + std::to_string(size)));
             copy->name = "Crowd" + std::to_string(i);
+            const float row = static_cast<float>(i / kGroupsAbreast) * 1.6f;
             copy->transform()->SetPosition(Vector3(static_cast<float>(i % kGroupsAbreast) * 1.3f - 2.6f, 0.0f,
-                                                   -1.5f - static_cast<float>(i / kGroupsAbreast) * 1.6f));
+                                                   place == CrowdPlace::Behind ? -1.5f - row : 1.5f + row));
         }
         // The track of the sixth level; its obstacles and groups are cleared at
         // each restart so the run goes on with the same crowd.
@@ -88,12 +96,12 @@ struct RunningCrowd {
         control->tranLimitR = w.Find("LimitR")->transform();
     }
 
-    // The map's obstacles and groups go, so the whole crowd runs on; its coins stay.
+    // The map's obstacles and groups go, so the whole crowd runs on; its road and coins stay.
     void ClearTrack() {
         engine::Transform* map = loader->ObjectMap->transform();
         for (int i = 0; i < map->childCount(); ++i) {
             engine::GameObject* placed = map->GetChild(i)->gameObject();
-            if (!placed->CompareTag("Coin")) placed->SetActive(false);
+            if (!placed->CompareTag("Coin") && !placed->GetComponent<ThemedRoad>()) placed->SetActive(false);
         }
     }
 
@@ -132,9 +140,10 @@ BENCHMARK(BM_CrowdMidRun)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Iterations(k
 
 // The same run drawn in a 540 x 960 window (run it under xvfb-run) through a
 // camera riding behind the leader, at the game's distance or three times as
-// far. With VARNOK_BENCH_SHOT=PREFIX each run ends with PREFIX-SIZE-DISTANCE.png.
+// far, with the whole crowd laid in its view on the map's road. With
+// VARNOK_BENCH_SHOT=PREFIX each run ends with PREFIX-SIZE-DISTANCE.png.
 void BM_CrowdMidRunWindowed(benchmark::State& state) {
-    RunningCrowd run(static_cast<int>(state.range(0)));
+    RunningCrowd run(static_cast<int>(state.range(0)), CrowdPlace::InView);
     const auto distance = static_cast<float>(state.range(1));
     auto& render = run.world.GetSystem<engine::RenderSystem>();
     if (!std::getenv("DISPLAY") || !render.OpenWindow("crowd_bench", 540, 960)) {
