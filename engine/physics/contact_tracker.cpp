@@ -49,6 +49,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 std::vector<PairEvent> ContactTracker::Collect(PhysicsScene& scene) {
     current_.clear();
     ReadManifolds(scene);
+    touchingBefore_.swap(touchingNow_);
     touchingNow_.clear();
     for (const Pair& pair : current_) touchingNow_.emplace_back(pair.low, pair.high);
     std::sort(touchingNow_.begin(), touchingNow_.end());
@@ -89,9 +90,16 @@ bool ContactTracker::WasTouching(const Key& key) const {
     return std::binary_search(previous_.begin(), previous_.end(), key);
 }
 
+ContactTracker::Key ContactTracker::KeyOf(const ColliderEntry& a, const ColliderEntry& b) {
+    return a.serial < b.serial ? Key{a.serial, b.serial} : Key{b.serial, a.serial};
+}
+
 bool ContactTracker::TouchingNow(const ColliderEntry& a, const ColliderEntry& b) const {
-    const Key key = a.serial < b.serial ? Key{a.serial, b.serial} : Key{b.serial, a.serial};
-    return std::binary_search(touchingNow_.begin(), touchingNow_.end(), key);
+    return std::binary_search(touchingNow_.begin(), touchingNow_.end(), KeyOf(a, b));
+}
+
+bool ContactTracker::TouchedBefore(const ColliderEntry& a, const ColliderEntry& b) const {
+    return std::binary_search(touchingBefore_.begin(), touchingBefore_.end(), KeyOf(a, b));
 }
 
 void ContactTracker::ReadManifolds(PhysicsScene& scene) {
@@ -127,7 +135,7 @@ void ContactTracker::ReadManifolds(PhysicsScene& scene) {
 
         // A resting contact hovers around zero distance; once touching, a
         // persistent pair stays so while Bullet keeps any point.
-        const Key key = a->serial < b->serial ? Key{a->serial, b->serial} : Key{b->serial, a->serial};
+        const Key key = KeyOf(*a, *b);
         if (penetrating || (persistent && WasTouching(key))) Touch(*a, *b, std::move(contacts));
     }
 }
@@ -154,24 +162,29 @@ void ContactTracker::SweepAgainst(PhysicsScene& scene, const btCollisionObject& 
     }
     if (moving.getUserIndex() != kColliderObject) return;
     auto& entry = *static_cast<ColliderEntry*>(moving.getUserPointer());
-    if (MovesBeyondItsLength(entry)) SweepEntry(scene, entry, other);
+    if (entry.sweeps) SweepEntry(scene, entry, other);
 }
 
 void ContactTracker::SweepEntry(PhysicsScene& scene, ColliderEntry& entry, btCollisionObject& other) {
     // The broadphase's boxes are padded and its pairs linger a while: the
     // exact boxes tell whether the way can reach the other at all.
-    btVector3 pathMin;
-    btVector3 pathMax;
     btVector3 otherMin;
     btVector3 otherMax;
-    PathAabb(entry, pathMin, pathMax);
     other.getCollisionShape()->getAabb(other.getWorldTransform(), otherMin, otherMax);
-    if (!TestAabbAgainstAabb2(pathMin, pathMax, otherMin, otherMax)) return;
-    // A trigger pair that touches at the end of the step already counts;
-    // its contacts are never reported, so the sweep would add nothing.
+    if (!TestAabbAgainstAabb2(entry.pathMin, entry.pathMax, otherMin, otherMax)) return;
     if (other.getUserIndex() == kColliderObject) {
-        const auto& partner = *static_cast<const ColliderEntry*>(other.getUserPointer());
-        if ((entry.trigger || partner.trigger) && TouchingNow(entry, partner)) return;
+        auto& partner = *static_cast<ColliderEntry*>(other.getUserPointer());
+        // A trigger pair's contacts are never reported, so the sweep only
+        // tells whether it touches: it does if it touches at the end of the
+        // step (counted already), and so it does at the start of the way when
+        // it touched at the end of the last step and the partner stayed put.
+        if (entry.trigger || partner.trigger) {
+            if (TouchingNow(entry, partner)) return;
+            if (!partner.moved && TouchedBefore(entry, partner)) {
+                Touch(entry, partner, {});
+                return;
+            }
+        }
     }
     SweepCallback callback(scene, entry);
     btCollisionWorld::objectQuerySingle(entry.shape.get(), entry.previous, entry.world, &other,

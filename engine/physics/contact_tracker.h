@@ -49,12 +49,16 @@ private:
     // Contacts are given as seen from `first`.
     void Touch(ColliderEntry& first, ColliderEntry& second, std::vector<ContactPoint> contacts);
     bool WasTouching(const Key& key) const;
+    static Key KeyOf(const ColliderEntry& a, const ColliderEntry& b);
     // The pair touches at the end of this step, as the manifolds say.
     bool TouchingNow(const ColliderEntry& a, const ColliderEntry& b) const;
+    // The manifolds said so at the end of the step before.
+    bool TouchedBefore(const ColliderEntry& a, const ColliderEntry& b) const;
 
     std::vector<Key> previous_;  // sorted
     std::vector<Pair> current_;
-    std::vector<Key> touchingNow_;  // sorted
+    std::vector<Key> touchingNow_;     // sorted
+    std::vector<Key> touchingBefore_;  // sorted
 };
 
 }  // namespace engine

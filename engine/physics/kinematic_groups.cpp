@@ -139,7 +139,9 @@ void KinematicGroups::Place(GroupEntry& group, ColliderEntry& child) {
     // As Bullet places the child; a body that is not turned only shifts it.
     child.world = group.unturned ? btTransform(child.local.getBasis(), child.local.getOrigin() + group.pose.getOrigin())
                                  : group.pose * child.local;
-    if (!slow && MovesBeyondItsLength(child)) group.fast.push_back(&child);
+    child.sweeps = false;
+    if (!slow) FindSweep(child);
+    if (child.sweeps) group.fast.push_back(&child);
 }
 
 void KinematicGroups::DestroyGroupsOf(const BodyEntry& body) {

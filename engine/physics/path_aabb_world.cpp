@@ -1,7 +1,6 @@
 #include "engine/physics/path_aabb_world.h"
 
 #include "engine/physics/physics_entries.h"
-#include "engine/physics/swept_path.h"
 
 namespace engine {
 
@@ -14,11 +13,10 @@ void PathAabbWorld::updateAabbs() {
         if (object->getUserIndex() == kColliderObject) {
             auto& entry = *static_cast<ColliderEntry*>(object->getUserPointer());
             // One that kept its pose did not move at all.
-            const bool path = entry.moved && entry.shape && MovesBeyondItsLength(entry);
+            const bool path = entry.moved && entry.sweeps;
             if (path) {
-                PathAabb(entry, min, max);
-                m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), min - threshold, max + threshold,
-                                               m_dispatcher1);
+                m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), entry.pathMin - threshold,
+                                               entry.pathMax + threshold, m_dispatcher1);
             } else if (entry.moved || entry.pathInBroadphase) {
                 updateSingleAabb(object);
             }
@@ -30,11 +28,8 @@ void PathAabbWorld::updateAabbs() {
             if (!group.fast.empty()) {
                 object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
                 for (const ColliderEntry* child : group.fast) {
-                    btVector3 childMin;
-                    btVector3 childMax;
-                    PathAabb(*child, childMin, childMax);
-                    min.setMin(childMin);
-                    max.setMax(childMax);
+                    min.setMin(child->pathMin);
+                    max.setMax(child->pathMax);
                 }
                 m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), min - threshold, max + threshold,
                                                m_dispatcher1);
@@ -42,6 +37,20 @@ void PathAabbWorld::updateAabbs() {
             }
         }
         if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+    }
+}
+
+void PathAabbWorld::saveKinematicState(btScalar timeStep) {
+    const bool sameStep = timeStep == lastStep_;
+    lastStep_ = timeStep;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+        if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+        if (sameStep && body->getUserIndex() == kColliderObject &&
+            static_cast<const ColliderEntry*>(body->getUserPointer())->stillForTwoSteps) {
+            continue;
+        }
+        body->saveKinematicState(timeStep);
     }
 }
 

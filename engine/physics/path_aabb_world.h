@@ -6,7 +6,9 @@
 // the ways of such children added to its box). The broadphase then pairs it
 // with whatever lies along its way, at no extra query, and the contact
 // tracker sweeps only the boxes whose way met something. And a standalone
-// collider that did not move keeps its box without Bullet working it out anew.
+// collider that did not move keeps its box without Bullet working it out anew,
+// and, once it kept its pose for two steps, the velocities Bullet worked out
+// from its poses (the same poses give the same velocities).
 
 #include <btBulletDynamicsCommon.h>
 
@@ -17,6 +19,12 @@ public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override;
+
+private:
+    btScalar lastStep_ = 0.0f;
 };
 
 }  // namespace engine

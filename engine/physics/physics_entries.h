@@ -41,7 +41,14 @@ struct ColliderEntry {
     // The standalone stand-in's pose changed in this step, so its box in the
     // broadphase is due; so it is after a step that entered the box of its way.
     bool moved = false;
+    // The standalone stand-in kept its pose in the last step; in this one and the last.
+    bool stillLastStep = false;
+    bool stillForTwoSteps = false;
     bool pathInBroadphase = false;
+    // Its way in this step is long enough to be swept (see swept_path.h),
+    // found once per step where it is placed; `pathMin` and `pathMax` then
+    // hold the world box of that way.
+    bool sweeps = false;
     bool hasPrevious = false;
     bool stepped = false;  // placed by a step already: `world` is that step's pose
     btVector3 halfExtents{0, 0, 0};
@@ -51,6 +58,8 @@ struct ColliderEntry {
     Quaternion placedRotation = IdentityRotation();
     btTransform world = btTransform::getIdentity();
     btTransform previous = btTransform::getIdentity();
+    btVector3 pathMin{0, 0, 0};
+    btVector3 pathMax{0, 0, 0};
 
     Ref<BoxCollider> ref;
     // Fresh for every registration, so a collider enabled again is a new partner.

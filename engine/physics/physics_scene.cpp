@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_objects.h"
+#include "engine/physics/swept_path.h"
 
 namespace engine {
 
@@ -159,7 +160,12 @@ std::vector<PairEvent> PhysicsScene::Step(float dt) {
         if (rebuilt) BuildStandalone(*entry);
         PlaceStandalone(*entry);
         // A new stand-in starts at this step's pose, yet its way there from the last step may be long.
+        const bool keptPose = !entry->moved && !rebuilt;
+        entry->stillForTwoSteps = keptPose && entry->stillLastStep;
+        entry->stillLastStep = keptPose;
         entry->moved = entry->moved || rebuilt;
+        entry->sweeps = false;
+        if (entry->moved) FindSweep(*entry);
     }
 
     // No substeps and no interpolation: one step of exactly dt.
@@ -187,7 +193,11 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
     const btVector3 offset = ToBullet(collider.center * scale);
     const int layer = LayerMatrix::UsedLayer(entry.object->layer);
     // The nearest body up the hierarchy; on the collider's own object, it is the object's own.
-    BodyEntry* attached = registry_.AttachedBodyOf(*entry.object);
+    // A body found on the object itself last step still is (erasing a body clears the links
+    // to it), and nothing up the hierarchy can come nearer, so only other colliders look.
+    BodyEntry* attached = entry.attached && entry.attached->object == entry.object
+                              ? entry.attached
+                              : registry_.AttachedBodyOf(*entry.object);
     BodyEntry* own = attached && attached->object == entry.object ? attached : nullptr;
     BodyEntry* owner = own && own->dynamic && !collider.isTrigger ? own : nullptr;
 
@@ -209,7 +219,7 @@ void PhysicsScene::Refresh(ColliderEntry& entry) {
 void PhysicsScene::BuildStandalone(ColliderEntry& entry) {
     RemoveStandalone(entry);
     entry.shape = std::make_unique<btBoxShape>(entry.halfExtents);
-    entry.world = PoseOf(*entry.object->transform()) * btTransform(btQuaternion::getIdentity(), entry.offset);
+    entry.world = StandalonePose(entry);
     entry.standalone = AddKinematic(*world_, *entry.shape, entry.trigger, &entry, kColliderObject, entry.world);
     entry.changed = false;
 }
@@ -220,9 +230,15 @@ void PhysicsScene::RemoveStandalone(ColliderEntry& entry) {
     entry.standalone.reset();
 }
 
+btTransform PhysicsScene::StandalonePose(const ColliderEntry& entry) {
+    btTransform pose = PoseOf(*entry.object->transform());
+    // Most boxes sit on their object's origin: their pose is the object's, with no product to work out.
+    if (!entry.offset.isZero()) pose *= btTransform(btQuaternion::getIdentity(), entry.offset);
+    return pose;
+}
+
 void PhysicsScene::PlaceStandalone(ColliderEntry& entry) {
-    const btTransform pose =
-        PoseOf(*entry.object->transform()) * btTransform(btQuaternion::getIdentity(), entry.offset);
+    const btTransform pose = StandalonePose(entry);
     entry.moved = !(pose == entry.world);
     if (!entry.moved) return;
     entry.world = pose;

@@ -61,6 +61,8 @@ private:
     void BuildStandalone(ColliderEntry& entry);
     void RemoveStandalone(ColliderEntry& entry);
     void PlaceStandalone(ColliderEntry& entry);
+    // Where the collider's box is now: its object's pose, moved by its centre.
+    static btTransform StandalonePose(const ColliderEntry& entry);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

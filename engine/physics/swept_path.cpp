@@ -11,6 +11,12 @@ constexpr btScalar kSweepBeyond = 0.75f;
 bool MovesBeyondItsLength(const ColliderEntry& entry) {
     if (!entry.hasPrevious) return false;
     const btVector3 motion = entry.world.getOrigin() - entry.previous.getOrigin();
+    // The box is at least its narrowest width long along any way (its length
+    // below sums the widths, each weighted by the cosine of its axis to the way,
+    // and those cosines sum to 1 or more); a step well within that is not swept,
+    // with no root to take. The small margin keeps rounding on the safe side.
+    const btScalar narrowest = kSweepBeyond * 2.0f * entry.halfExtents[entry.halfExtents.minAxis()];
+    if (motion.length2() < narrowest * narrowest * 0.999f) return false;
     const btScalar distance = motion.length();
     if (distance <= SIMD_EPSILON) return false;
     const btVector3 direction = motion / distance;
@@ -23,6 +29,18 @@ bool MovesBeyondItsLength(const ColliderEntry& entry) {
 }
 
 void PathAabb(const ColliderEntry& entry, btVector3& min, btVector3& max) {
+    if (entry.previous.getBasis() == btMatrix3x3::getIdentity() && entry.world.getBasis() == btMatrix3x3::getIdentity()) {
+        // Unturned, a box's bounds are its half extents about its centre (Bullet's own arithmetic, less the
+        // products with the identity, which change nothing).
+        const btVector3 extent = entry.shape->getHalfExtentsWithMargin();
+        min = entry.previous.getOrigin();
+        max = min;
+        min.setMin(entry.world.getOrigin());
+        max.setMax(entry.world.getOrigin());
+        min -= extent;
+        max += extent;
+        return;
+    }
     if (entry.previous.getBasis() == entry.world.getBasis()) {
         // A box that did not turn stays within the boxes of its two poses.
         btVector3 endMin;
@@ -38,6 +56,11 @@ void PathAabb(const ColliderEntry& entry, btVector3& min, btVector3& max) {
     btVector3 angular;
     btTransformUtil::calculateVelocity(entry.previous, entry.world, 1.0f, linear, angular);
     entry.shape->calculateTemporalAabb(entry.previous, linear, angular, 1.0f, min, max);
+}
+
+void FindSweep(ColliderEntry& entry) {
+    entry.sweeps = entry.shape && MovesBeyondItsLength(entry);
+    if (entry.sweeps) PathAabb(entry, entry.pathMin, entry.pathMax);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 struct ColliderEntry;
 
 bool MovesBeyondItsLength(const ColliderEntry& entry);
+// Sets the entry's `sweeps`, and its way's box when it does.
+void FindSweep(ColliderEntry& entry);
 // The world box that holds the collider on its whole way from `previous` to `world`.
 void PathAabb(const ColliderEntry& entry, btVector3& min, btVector3& max);
 

@@ -81,7 +81,7 @@ TEST_F(PhysicsTest, GravityOffKeepsADynamicBodyInPlace) {
 }
 
 TEST_F(PhysicsTest, FastMoversDoNotPassThroughThinObstacles) {
-    enum class Motion { RunningFigure, OneFrameJump, FastDynamic };
+    enum class Motion { RunningFigure, OneFrameJump, FastDynamic, OwnLengthThereAndBack };
     const struct {
         const char* name;
         Motion motion;
@@ -94,6 +94,8 @@ TEST_F(PhysicsTest, FastMoversDoNotPassThroughThinObstacles) {
         {"figure jumping 4 units in one frame", Motion::OneFrameJump, true, 0.0f, 1},
         {"figure jumping 4 units through a solid", Motion::OneFrameJump, false, 0.0f, 1},
         {"figure jumping past beside it", Motion::OneFrameJump, true, 1.0f, 0},
+        // Swept at every step: each pass through the trigger is one enter, however many steps touch it.
+        {"figure moving its own length a step, there and back", Motion::OwnLengthThereAndBack, true, 0.0f, 2},
         {"dynamic body at 80 units/s into a trigger", Motion::FastDynamic, true, 0.0f, 1},
         {"dynamic body at 80 units/s into a solid", Motion::FastDynamic, false, 0.0f, 1},
     };
@@ -118,6 +120,13 @@ TEST_F(PhysicsTest, FastMoversDoNotPassThroughThinObstacles) {
             case Motion::FastDynamic:
                 Body(figure, false)->SetVelocity({0, 0, 80});
                 FixedSteps(10);
+                break;
+            case Motion::OwnLengthThereAndBack:
+                Body(figure, true);
+                for (int step = 1; step <= 30; ++step) {
+                    figure->transform()->SetPosition({0, 0, 0.3f * static_cast<float>(step <= 15 ? step : 30 - step)});
+                    FixedSteps(1);
+                }
                 break;
         }
         EXPECT_EQ(Count("Figure " + std::string(c.obstacleIsTrigger ? "trigger" : "collision") + " Obstacle"),
