@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -36,10 +37,14 @@ using engine::Vector3;
 constexpr int kWarmUpFrames = 30;
 
 // The level's heaviest moment: a crowd of 300 running figures and 100 turning
-// obstacles on the track, under an interface panel.
+// obstacles on the track, under an interface panel. With `changingPanel` two
+// of its labels change every frame, as a running timer and a counter do.
 struct CrowdScene {
     std::vector<engine::ProceduralPose*> poses;
     std::vector<engine::Transform*> obstacles;
+    ui_testing::SamplePanel panel{};
+    bool changingPanel = false;
+    int frame = 0;
     float time = 0.0f;
 
     explicit CrowdScene(engine::World& world) {
@@ -62,7 +67,7 @@ struct CrowdScene {
             r->SetMaterial(i % 3 == 0 ? palette.stripe : palette.obstacle);
             obstacles.push_back(o->transform());
         }
-        ui_testing::BuildSamplePanel(world);
+        panel = ui_testing::BuildSamplePanel(world);
     }
 
     // Animates the crowd and the obstacles, then runs one frame.
@@ -71,13 +76,21 @@ struct CrowdScene {
         time += dt;
         for (std::size_t i = 0; i < poses.size(); ++i) poses[i]->normalizedTime = time * 1.6f + 0.37f * static_cast<float>(i);
         for (engine::Transform* o : obstacles) o->Rotate(Vector3(0, 90.0f * dt, 0));
+        if (changingPanel) {
+            ++frame;
+            char clock[16];
+            std::snprintf(clock, sizeof clock, "%02d:%05.2f", frame / 3600, static_cast<float>(frame % 3600) / 60.0f);
+            panel.title->text = clock;
+            panel.body->text = "Coins " + std::to_string(frame);
+        }
         world.Step(dt);
     }
 };
 
 // Each iteration is one whole frame (world step and draw) at 540 x 960, shown
 // in a window when there is a display (run it under xvfb-run), else drawn
-// off-screen and read back.
+// off-screen and read back; with or without multisampling, and with the
+// panel unchanged or with labels that change every frame.
 void BM_CrowdFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     const int samples = static_cast<int>(state.range(0));
@@ -91,6 +104,7 @@ void BM_CrowdFrame(benchmark::State& state) {
         return;
     }
     CrowdScene scene(world);
+    scene.changingPanel = state.range(1) != 0;
     // The first frame compiles the GL's shaders (half a second on llvmpipe);
     // a player pays that once, so it stays out of the frame time.
     for (int i = 0; i < kWarmUpFrames; ++i) scene.Step(world);
@@ -105,7 +119,15 @@ void BM_CrowdFrame(benchmark::State& state) {
     if (const char* shot = std::getenv("VARNOK_BENCH_SHOT")) render.SaveScreenshot(shot);
     engine::RenderSettings::Reset();
 }
-BENCHMARK(BM_CrowdFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_CrowdFrame)
+    ->ArgNames({"samples", "changing_panel"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 }  // namespace
 
