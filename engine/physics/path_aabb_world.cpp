@@ -50,8 +50,28 @@ void PathAabbWorld::saveKinematicState(btScalar timeStep) {
             static_cast<const ColliderEntry*>(body->getUserPointer())->stillForTwoSteps) {
             continue;
         }
-        body->saveKinematicState(timeStep);
+        SaveKinematicState(*body, timeStep);
     }
+}
+
+void PathAabbWorld::SaveKinematicState(btRigidBody& body, btScalar timeStep) {
+    const btTransform& from = body.getInterpolationWorldTransform();
+    const btTransform& to = body.getWorldTransform();
+    if (timeStep == 0.0f || body.getMotionState() || !(from.getBasis() == btMatrix3x3::getIdentity()) ||
+        !(to.getBasis() == btMatrix3x3::getIdentity())) {
+        body.saveKinematicState(timeStep);
+        return;
+    }
+    // Unturned at both poses, the body only shifted: Bullet's turn between
+    // two identity bases comes to exactly none, so what it would work out is
+    // the shift over the step and no spin.
+    const btVector3 linear = (to.getOrigin() - from.getOrigin()) / timeStep;
+    const btVector3 angular(0.0f, 0.0f, 0.0f);
+    body.setLinearVelocity(linear);
+    body.setAngularVelocity(angular);
+    body.setInterpolationLinearVelocity(linear);
+    body.setInterpolationAngularVelocity(angular);
+    body.setInterpolationWorldTransform(to);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 // tracker sweeps only the boxes whose way met something. And a standalone
 // collider that did not move keeps its box without Bullet working it out anew,
 // and, once it kept its pose for two steps, the velocities Bullet worked out
-// from its poses (the same poses give the same velocities).
+// from its poses (the same poses give the same velocities); a kinematic body
+// that did not turn gets its velocities without Bullet's rotation arithmetic.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -24,6 +25,9 @@ protected:
     void saveKinematicState(btScalar timeStep) override;
 
 private:
+    // What Bullet's own saveKinematicState does, with no rotation arithmetic for a body that did not turn.
+    static void SaveKinematicState(btRigidBody& body, btScalar timeStep);
+
     btScalar lastStep_ = 0.0f;
 };
 
