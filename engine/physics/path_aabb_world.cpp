@@ -1,5 +1,6 @@
 #include "engine/physics/path_aabb_world.h"
 
+#include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_entries.h"
 
 namespace engine {
@@ -57,8 +58,7 @@ void PathAabbWorld::saveKinematicState(btScalar timeStep) {
 void PathAabbWorld::SaveKinematicState(btRigidBody& body, btScalar timeStep) {
     const btTransform& from = body.getInterpolationWorldTransform();
     const btTransform& to = body.getWorldTransform();
-    if (timeStep == 0.0f || body.getMotionState() || !(from.getBasis() == btMatrix3x3::getIdentity()) ||
-        !(to.getBasis() == btMatrix3x3::getIdentity())) {
+    if (timeStep == 0.0f || body.getMotionState() || !Unturned(from.getBasis()) || !Unturned(to.getBasis())) {
         body.saveKinematicState(timeStep);
         return;
     }

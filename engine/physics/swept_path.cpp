@@ -1,5 +1,6 @@
 #include "engine/physics/swept_path.h"
 
+#include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_entries.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ bool MovesBeyondItsLength(const ColliderEntry& entry) {
 }
 
 void PathAabb(const ColliderEntry& entry, btVector3& min, btVector3& max) {
-    if (entry.previous.getBasis() == btMatrix3x3::getIdentity() && entry.world.getBasis() == btMatrix3x3::getIdentity()) {
+    if (Unturned(entry.previous.getBasis()) && Unturned(entry.world.getBasis())) {
         // Unturned, a box's bounds are its half extents about its centre (Bullet's own arithmetic, less the
         // products with the identity, which change nothing).
         const btVector3 extent = entry.shape->getHalfExtentsWithMargin();
