@@ -6,6 +6,20 @@
 
 namespace engine {
 
+namespace {
+
+std::function<void()>& NotStoredHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+void TellNotStored() {
+    // A copy: the handler may replace itself.
+    if (std::function<void()> handler = NotStoredHandler()) handler();
+}
+
+}  // namespace
+
 std::unique_ptr<PrefsStore>& PlayerPrefs::Current() {
     static std::unique_ptr<PrefsStore> store;
     return store;
@@ -51,13 +65,29 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return S
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool PlayerPrefs::Stored(bool stored) {
+    if (!stored && !Store().InGroup()) TellNotStored();
+    return stored;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Stored(Store().SetInt(key, value)); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Stored(Store().SetFloat(key, value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Stored(Store().SetString(key, value)); }
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Stored(Store().DeleteKey(key)); }
+void PlayerPrefs::DeleteAll() { Stored(Store().DeleteAll()); }
 void PlayerPrefs::Save() { Store().Save(); }
+void PlayerPrefs::BeginGroup() { Store().BeginGroup(); }
+
+bool PlayerPrefs::EndGroup() {
+    PrefsStore& store = Store();
+    const bool outermost = store.InGroup();
+    const bool stored = store.EndGroup();
+    if (outermost && !store.InGroup() && !stored) TellNotStored();
+    return stored;
+}
+
+void PlayerPrefs::SetNotStoredHandler(std::function<void()> handler) { NotStoredHandler() = std::move(handler); }
 std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
 
 std::vector<PrefsEntry> PlayerPrefs::Entries() { return Store().Entries(); }

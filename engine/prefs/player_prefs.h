@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // Groups of writes committed together (PrefsStore::BeginGroup); the
+    // scoped form is PrefsTransaction.
+    static void BeginGroup();
+    static bool EndGroup();
+    // Called on the main thread when a write outside a group, or a whole
+    // group, could not be stored (a full disk): the store holds what it held
+    // before, and the caller's state should follow it. Empty for none.
+    static void SetNotStoredHandler(std::function<void()> handler);
     // Every key, sorted bytewise.
     static std::vector<std::string> Keys();
     static std::vector<PrefsEntry> Entries();
@@ -41,6 +50,8 @@ public:
 private:
     static PrefsStore& Store();
     static std::unique_ptr<PrefsStore>& Current();
+    // The result of a write, passed on; a failure outside a group goes to the handler.
+    static bool Stored(bool stored);
 };
 
 }  // namespace engine

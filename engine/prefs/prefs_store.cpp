@@ -3,10 +3,12 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/std_compat.h"
 #include "engine/core/text_excerpt.h"
 #include "engine/platform/persistent_storage.h"
 #include "engine/prefs/prefs_file.h"
@@ -55,12 +57,40 @@ bool IsBusy(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// The tables of the file other than the store's own and SQLite's, joined by ", ".
+constexpr const char* kForeignTablesSql =
+    "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name <> 'prefs' "
+    "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name";
+// The store's table as this version writes it: "key|TEXT|1; value||0" (name, declared type, key).
+constexpr const char* kLayoutSql = "SELECT name || '|' || type || '|' || pk FROM pragma_table_info('prefs') ORDER BY cid";
+constexpr const char* kOwnLayout = "key|TEXT|1; value||0";
+
+// The shortest text that reads back as `value`.
+std::string NumberText(double value) {
+    char text[32];
+    const auto end = ToChars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+// The whole of `text` as a number, or nothing.
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = FromChars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 struct PrefsStore::Impl {
     explicit Impl(const std::string& path) : db(path) {}
 
-    // Opens, checks and prepares; on failure `db.ok()` is false or `failure` says why.
+    // Why a file that opened cannot serve as the game's writable store.
+    enum class Refusal { None, Damaged, Foreign, OtherLayout, Unwritable };
+
+    // Opens, checks and prepares; on failure `db.ok()` is false or `refusal`
+    // and `failure` say why. Nothing is written to a file that is refused.
     bool Prepare() {
         if (!db.ok()) return false;
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
@@ -70,10 +100,22 @@ struct PrefsStore::Impl {
         db.Exec(kLockingSql);
         std::string check = db.QueryText("PRAGMA quick_check(2)");
         if (!db.ok()) return false;
-        if (check != "ok") {
-            failure = "integrity check failed: " + check;
-            damaged = true;
-            return false;
+        if (check != "ok") return Refuse(Refusal::Damaged, "integrity check failed: " + check);
+        if (std::string foreign = db.QueryText(kForeignTablesSql); !foreign.empty()) {
+            return Refuse(Refusal::Foreign, foreign);
+        }
+        if (std::string layout = db.QueryText(kLayoutSql); !layout.empty() && layout != kOwnLayout) {
+            return Refuse(Refusal::OtherLayout, layout);
+        }
+        if (!db.ok()) return false;
+        // A file that opened for writing may still refuse writes: a log file
+        // beside it that belongs to another user is opened read-only, and then
+        // only taking the write lock tells. The connection stays fit to read.
+        if (sqlite3_db_readonly(db.get(), "main") == 1) return Refuse(Refusal::Unwritable, "the file is read-only");
+        if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::string why = db.LastError();
+            if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return Refuse(Refusal::Unwritable, why);
         }
         if (!db.Exec(kSetupSql)) return false;
         get = db.Prepare("SELECT value FROM prefs WHERE key = ?1");
@@ -88,25 +130,72 @@ struct PrefsStore::Impl {
         return true;
     }
 
+    bool Refuse(Refusal why, std::string reason) {
+        refusal = why;
+        failure = std::move(reason);
+        return false;
+    }
+
     std::string Reason() const { return failure.empty() ? db.error() : failure; }
+
+    static std::string Failed(const char* action, std::string_view key, const std::string& why) {
+        return "could not " + std::string(action) + " \"" + Excerpt(key) + "\" (" + why + ")";
+    }
 
     // Logs a failed step; reads and writes go on with the defaults.
     void Check(int rc, const char* action, std::string_view key) const {
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-        Log::Error("Preferences store: could not " + std::string(action) + " \"" + std::string(key) + "\" (" +
-                   db.LastError() + ")");
+        Log::Error("Preferences store: " + Failed(action, key, db.LastError()));
     }
 
-    // Runs a statement that writes, binding the key first.
+    // Runs a statement that writes, binding the key first. Inside a group a
+    // failure is kept for the group's one line, and ends the group's writes.
     template <class BindFn>
-    void Write(const SqliteStatement& statement, const char* action, std::string_view key, BindFn bind) {
+    bool Write(const SqliteStatement& statement, const char* action, std::string_view key, BindFn bind) {
+        if (groupDepth > 0 && !groupFailure.empty()) return false;
+        int rc;
         {
             auto use = statement.Use();
             use.Text(key);
             bind(use);
-            Check(use.Step(), action, key);
+            rc = use.Step();
         }
+        const bool done = rc == SQLITE_DONE;
+        if (groupDepth > 0) {
+            if (!done) groupFailure = Failed(action, key, db.LastError());
+            return done;
+        }
+        Check(rc, action, key);
         Written();
+        return done;
+    }
+
+    void BeginGroup() {
+        if (groupDepth++ > 0) return;
+        groupFailure.clear();
+        saveAfterGroup = false;
+        if (!db.ok() || sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            groupFailure = "could not begin (" + db.LastError() + ")";
+        }
+    }
+
+    // Commits the outermost group, or rolls it back when any of it failed.
+    bool EndGroup() {
+        if (groupDepth == 0) return true;
+        if (--groupDepth > 0) return groupFailure.empty();
+        if (groupFailure.empty() && sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            groupFailure = "could not commit (" + db.LastError() + ")";
+        }
+        const bool stored = groupFailure.empty();
+        if (!stored) {
+            // SQLite rolls some failures back by itself; the rest are undone here.
+            if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            Log::Error("Preferences store: " + groupFailure +
+                       "; none of the changes made together with it were stored, and the store holds what it held before them");
+        }
+        groupFailure.clear();
+        if (stored) Written();
+        return stored;
     }
 
     // The file changed: the host may have to copy it to lasting storage (a
@@ -125,6 +214,59 @@ struct PrefsStore::Impl {
         Check(rc, "read", key);
         if (rc != SQLITE_ROW || sqlite3_column_type(use.get(), 0) != type) return fallback;
         return convert(use.get(), fallback);
+    }
+
+    // The stored value of `key` as a number: an integer, a real, or a text
+    // that is a number as a whole; `kind` is what the caller keeps there
+    // (SQLITE_INTEGER or SQLITE_FLOAT). Nothing for a missing key or NULL.
+    // A value of another kind says so in one line per key and run; one that
+    // is no number reads as `fallback`.
+    template <class T>
+    std::optional<T> ReadNumber(std::string_view key, int kind, T fallback) const {
+        auto use = get.Use();
+        use.Text(key);
+        const int rc = use.Step();
+        Check(rc, "read", key);
+        if (rc != SQLITE_ROW) return std::nullopt;
+        sqlite3_stmt* row = use.get();
+        const int type = sqlite3_column_type(row, 0);
+        if (type == SQLITE_NULL) return std::nullopt;
+        if (type == kind) {
+            if (kind == SQLITE_INTEGER) {
+                const sqlite3_int64 value = sqlite3_column_int64(row, 0);
+                if (!FitsInt(key, value)) return std::nullopt;
+                return static_cast<T>(value);
+            }
+            const double value = sqlite3_column_double(row, 0);
+            if (!FitsFloat(key, value)) return std::nullopt;
+            return static_cast<T>(value);
+        }
+        const char* wanted = kind == SQLITE_INTEGER ? "a whole number" : "a float";
+        std::string held;
+        std::optional<double> number;
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            number = sqlite3_column_double(row, 0);
+            held = type == SQLITE_INTEGER ? "the integer " + std::to_string(sqlite3_column_int64(row, 0))
+                                          : "the real " + NumberText(*number);
+        } else if (type == SQLITE_TEXT) {
+            const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+            number = ParseNumber(text);
+            held = "the text \"" + Excerpt(text) + "\"";
+        } else {
+            held = "bytes";
+        }
+        const bool fits = number && (kind == SQLITE_INTEGER
+                                         ? *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max()
+                                         : std::fabs(*number) <= std::numeric_limits<float>::max());
+        // An integer beyond 53 bits reads through a double; only one within an int is taken.
+        const T value = fits ? static_cast<T>(kind == SQLITE_INTEGER ? std::trunc(*number) : *number) : fallback;
+        if (noted.emplace(key).second) {
+            Log::Warning("Preferences store: \"" + Excerpt(key) + "\" holds " + held +
+                         (fits ? std::string(" where ") + wanted + " is kept" : std::string(", not ") + wanted) +
+                         "; it is read as " + NumberText(static_cast<double>(value)));
+        }
+        return value;
     }
 
     // A whole number another tool stored beyond 32 bits is refused, never
@@ -152,8 +294,14 @@ struct PrefsStore::Impl {
     SqliteConnection db;
     bool onFile = false;
     std::string failure;
-    bool damaged = false;
+    Refusal refusal = Refusal::None;
     mutable std::set<std::string, std::less<>> refused;
+    // Keys whose value of another kind has been said.
+    mutable std::set<std::string, std::less<>> noted;
+    int groupDepth = 0;
+    // Why the open group cannot be stored; empty while it can.
+    std::string groupFailure;
+    bool saveAfterGroup = false;
     SqliteStatement get, set, has, remove, removeAll, entries;
 };
 
@@ -170,30 +318,34 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl), {}));
 }
 
+std::unique_ptr<PrefsStore> PrefsStore::CopyIntoMemory(SqliteConnection& disk) {
+    SqliteStatement rows = disk.Prepare("SELECT key, value FROM prefs");
+    if (!rows) return nullptr;
+    std::unique_ptr<PrefsStore> memory = OpenInMemory();
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(memory->impl_->db.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                           &insert, nullptr) != SQLITE_OK) {
+        return nullptr;
+    }
+    auto use = rows.Use();
+    int rc;
+    // Values keep their stored types, whatever they are.
+    while ((rc = use.Step()) == SQLITE_ROW) {
+        sqlite3_bind_value(insert, 1, sqlite3_column_value(use.get(), 0));
+        sqlite3_bind_value(insert, 2, sqlite3_column_value(use.get(), 1));
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    return rc == SQLITE_DONE ? std::move(memory) : nullptr;
+}
+
 std::unique_ptr<PrefsStore> PrefsStore::ReadIntoMemory(const std::string& path) {
     auto copy = [&path](SqliteConnection::Mode mode) -> std::unique_ptr<PrefsStore> {
         SqliteConnection disk(path, mode);
         disk.Exec(kLockingSql);
         if (disk.QueryText("PRAGMA quick_check(2)") != "ok" || !disk.ok()) return nullptr;
-        SqliteStatement rows = disk.Prepare("SELECT key, value FROM prefs");
-        if (!rows) return nullptr;
-        std::unique_ptr<PrefsStore> memory = OpenInMemory();
-        sqlite3_stmt* insert = nullptr;
-        if (sqlite3_prepare_v2(memory->impl_->db.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
-                               &insert, nullptr) != SQLITE_OK) {
-            return nullptr;
-        }
-        auto use = rows.Use();
-        int rc;
-        // Values keep their stored types, whatever they are.
-        while ((rc = use.Step()) == SQLITE_ROW) {
-            sqlite3_bind_value(insert, 1, sqlite3_column_value(use.get(), 0));
-            sqlite3_bind_value(insert, 2, sqlite3_column_value(use.get(), 1));
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        return rc == SQLITE_DONE ? std::move(memory) : nullptr;
+        return CopyIntoMemory(disk);
     };
     std::unique_ptr<PrefsStore> read = copy(SqliteConnection::Mode::ReadOnly);
     // In a folder that cannot be written even the read lock's files cannot be
@@ -219,10 +371,19 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
 
     const std::string reason = impl->Reason();
     const bool busy = IsBusy(impl->db.code());
-    const bool damaged = impl->damaged || IsDamage(impl->db.code());
+    const Impl::Refusal refusal = impl->refusal;
+    const bool damaged = refusal == Impl::Refusal::Damaged || IsDamage(impl->db.code());
+    // A store that opened and was checked is read through the same connection.
+    std::unique_ptr<PrefsStore> copy;
+    if (refusal == Impl::Refusal::OtherLayout || refusal == Impl::Refusal::Unwritable) copy = CopyIntoMemory(impl->db);
     impl.reset();
     if (busy) {
         Log::Error(name + " is in use by another process (" + reason + ")" + kMemoryNote);
+        return OpenInMemory();
+    }
+    if (refusal == Impl::Refusal::Foreign) {
+        Log::Error(name + " is another program's database (it holds " + Excerpt(reason) +
+                   "); it is left untouched" + kMemoryNote);
         return OpenInMemory();
     }
     if (!existed) {
@@ -231,11 +392,18 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     }
 
     // Only a store that is really damaged is moved aside. One that is sound
-    // but cannot be written (a read-only file or folder) is read into memory
-    // and left as it is.
+    // but cannot be written (a read-only file, folder or log file), or whose
+    // table another version laid out, is read into memory and left as it is.
     if (!damaged) {
-        if (auto copy = ReadIntoMemory(path)) {
-            Log::Error(name + " cannot be written (" + reason + "); its values are read, and changes are kept in memory for this run");
+        if (!copy) copy = ReadIntoMemory(path);
+        if (copy) {
+            if (refusal == Impl::Refusal::OtherLayout) {
+                Log::Error(name + " has a table this version does not write (" + Excerpt(reason) +
+                           "); its values are read, and changes are kept in memory for this run");
+            } else {
+                Log::Error(name + " cannot be written (" + reason +
+                           "); its values are read, and changes are kept in memory for this run");
+            }
             return copy;
         }
     }
@@ -257,17 +425,11 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
 }
 
 int PrefsStore::GetInt(std::string_view key, int fallback) const {
-    return impl_->Read(key, SQLITE_INTEGER, fallback, [&](sqlite3_stmt* row, int otherwise) {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 0);
-        return impl_->FitsInt(key, value) ? static_cast<int>(value) : otherwise;
-    });
+    return impl_->ReadNumber<int>(key, SQLITE_INTEGER, fallback).value_or(fallback);
 }
 
 float PrefsStore::GetFloat(std::string_view key, float fallback) const {
-    return impl_->Read(key, SQLITE_FLOAT, fallback, [&](sqlite3_stmt* row, float otherwise) {
-        const double value = sqlite3_column_double(row, 0);
-        return impl_->FitsFloat(key, value) ? static_cast<float>(value) : otherwise;
-    });
+    return impl_->ReadNumber<float>(key, SQLITE_FLOAT, fallback).value_or(fallback);
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -277,16 +439,16 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
     });
 }
 
-void PrefsStore::SetInt(std::string_view key, int value) {
-    impl_->Write(impl_->set, "set", key, [value](auto& use) { use.Integer(value); });
+bool PrefsStore::SetInt(std::string_view key, int value) {
+    return impl_->Write(impl_->set, "set", key, [value](auto& use) { use.Integer(value); });
 }
 
-void PrefsStore::SetFloat(std::string_view key, float value) {
-    impl_->Write(impl_->set, "set", key, [value](auto& use) { use.Real(value); });
+bool PrefsStore::SetFloat(std::string_view key, float value) {
+    return impl_->Write(impl_->set, "set", key, [value](auto& use) { use.Real(value); });
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) {
-    impl_->Write(impl_->set, "set", key, [value](auto& use) { use.Text(value); });
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    return impl_->Write(impl_->set, "set", key, [value](auto& use) { use.Text(value); });
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -297,24 +459,39 @@ bool PrefsStore::HasKey(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
-void PrefsStore::DeleteKey(std::string_view key) {
-    impl_->Write(impl_->remove, "delete", key, [](auto&) {});
+bool PrefsStore::DeleteKey(std::string_view key) {
+    return impl_->Write(impl_->remove, "delete", key, [](auto&) {});
 }
 
-void PrefsStore::DeleteAll() {
-    {
-        auto use = impl_->removeAll.Use();
-        impl_->Check(use.Step(), "delete", "every key");
-    }
-    impl_->Written();
+bool PrefsStore::DeleteAll() {
+    // The statement has no parameter, so the name bound to it goes nowhere.
+    return impl_->Write(impl_->removeAll, "delete", "every key", [](auto&) {});
 }
 
 void PrefsStore::Save() {
     if (path_.empty()) return;
+    if (impl_->groupDepth > 0) {
+        impl_->saveAfterGroup = true;
+        return;
+    }
     int rc = sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) Log::Error("Preferences store: could not save " + path_ + " (" + impl_->db.LastError() + ")");
     impl_->Written();
 }
+
+void PrefsStore::BeginGroup() { impl_->BeginGroup(); }
+
+bool PrefsStore::EndGroup() {
+    const bool outermost = impl_->groupDepth == 1;
+    const bool stored = impl_->EndGroup();
+    if (outermost && impl_->saveAfterGroup) {
+        impl_->saveAfterGroup = false;
+        if (stored) Save();
+    }
+    return stored;
+}
+
+bool PrefsStore::InGroup() const { return impl_->groupDepth > 0; }
 
 std::vector<PrefsEntry> PrefsStore::Entries() const {
     std::vector<PrefsEntry> out;

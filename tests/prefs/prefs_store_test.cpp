@@ -65,7 +65,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PrefsStoreTest, EachValueKeepsItsTypeAcrossReopenAndOtherTypesReadAsTheFallback) {
+TEST_F(PrefsStoreTest, EachValueKeepsItsTypeAcrossReopen) {
     store->SetInt("int", 42);
     store->SetFloat("float", 0.5f);
     store->SetString("numeric text", "12");  // must stay text, not become a number
@@ -74,34 +74,65 @@ TEST_F(PrefsStoreTest, EachValueKeepsItsTypeAcrossReopenAndOtherTypesReadAsTheFa
     store->SetString("int then text", "seven");
     Reopen();
 
+    EXPECT_EQ(store->GetInt("int"), 42);
+    EXPECT_EQ(store->GetFloat("float"), 0.5f);
+    EXPECT_EQ(store->GetString("numeric text"), "12");
+    EXPECT_EQ(store->GetString("empty text", "none"), "");
+    EXPECT_EQ(store->GetString("int then text"), "seven");
+    EXPECT_EQ(store->GetInt("missing", 9), 9);
+    EXPECT_EQ(store->GetString("int", "none"), "none");
+    EXPECT_TRUE(store->HasKey("empty text"));
+    EXPECT_TRUE(log.lines().empty());
+    store.reset();
+    EXPECT_EQ(RawRows(file), (std::vector<std::string>{"empty text|text|", "float|real|0.5", "int|integer|42",
+                                                       "int then text|text|seven", "numeric text|text|12"}));
+}
+
+// A number kept under the other numeric type or as text (another tool's
+// doing) reads as that number; what is no number reads as the fallback. Each
+// says so in one line per key and run, and nothing is written back.
+TEST_F(PrefsStoreTest, ANumberOfTheOtherTypeOrAsTextReadsAsThatNumberWithOneLine) {
+    store.reset();
+    RawExec(file, "INSERT INTO prefs(key, value) VALUES('real coin', 5000.0), ('text coin', '5000'), "
+                  "('fraction', 2.75), ('word', 'many'), ('blob', x'01'), ('int sound', 1), ('text sound', '0.5'), "
+                  "('huge text', '1e300'), ('padded', ' 7')");
+    Reopen();
     struct Case {
         const char* key;
-        int asInt;
-        float asFloat;
-        std::string asString;
+        bool asInt;  // read with GetInt, else GetFloat
+        double read;
+        const char* line;
     };
     const Case cases[] = {
-        {"int", 42, 0.0f, ""},
-        {"float", 0, 0.5f, ""},
-        {"numeric text", 0, 0.0f, "12"},
-        {"empty text", 0, 0.0f, ""},
-        {"int then text", 0, 0.0f, "seven"},
-        {"missing", 0, 0.0f, ""},
+        {"real coin", true, 5000, "\"real coin\" holds the real 5000 where a whole number is kept; it is read as 5000"},
+        {"text coin", true, 5000, "\"text coin\" holds the text \"5000\" where a whole number is kept; it is read as 5000"},
+        {"fraction", true, 2, "\"fraction\" holds the real 2.75 where a whole number is kept; it is read as 2"},
+        {"word", true, -1, "\"word\" holds the text \"many\", not a whole number; it is read as -1"},
+        {"blob", true, -1, "\"blob\" holds bytes, not a whole number; it is read as -1"},
+        {"huge text", true, -1, "\"huge text\" holds the text \"1e300\", not a whole number; it is read as -1"},
+        {"padded", true, -1, "\"padded\" holds the text \" 7\", not a whole number; it is read as -1"},
+        {"int sound", false, 1, "\"int sound\" holds the integer 1 where a float is kept; it is read as 1"},
+        {"text sound", false, 0.5, "\"text sound\" holds the text \"0.5\" where a float is kept; it is read as 0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(store->GetInt(c.key), c.asInt);
-        EXPECT_EQ(store->GetFloat(c.key), c.asFloat);
-        EXPECT_EQ(store->GetString(c.key), c.asString);
+        const std::size_t before = log.lines().size();
+        for (int twice = 0; twice < 2; ++twice) {
+            if (c.asInt) {
+                EXPECT_EQ(store->GetInt(c.key, -1), static_cast<int>(c.read));
+            } else {
+                EXPECT_EQ(store->GetFloat(c.key, -1.0f), static_cast<float>(c.read));
+            }
+        }
+        ASSERT_EQ(log.lines().size(), before + 1);
+        EXPECT_EQ(log.lines().back().kind, engine::LogKind::Warning);
+        EXPECT_EQ(log.lines().back().text, std::string("Preferences store: ") + c.line);
     }
-    // Explicit fallbacks apply to wrong types as well as to missing keys.
-    EXPECT_EQ(store->GetInt("float", -1), -1);
-    EXPECT_EQ(store->GetFloat("int", 2.5f), 2.5f);
-    EXPECT_EQ(store->GetString("int", "none"), "none");
-    EXPECT_EQ(store->GetInt("missing", 9), 9);
-    EXPECT_EQ(store->GetString("empty text", "none"), "");
-    EXPECT_TRUE(store->HasKey("empty text"));
-    EXPECT_TRUE(log.lines().empty());
+    store.reset();
+    // Reading repairs nothing: the file holds what the other tool wrote.
+    const std::vector<std::string> rows = RawRows(file);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "word|text|many"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "real coin|real|5000.0"), rows.end());
 }
 
 TEST_F(PrefsStoreTest, ExtremeValuesAndOddKeysRoundTrip) {
@@ -125,7 +156,6 @@ TEST_F(PrefsStoreTest, ExtremeValuesAndOddKeysRoundTrip) {
     EXPECT_EQ(store->GetFloat("huge"), -3.4e38f);
     EXPECT_EQ(store->GetString("nul"), withNul);
     EXPECT_EQ(store->GetString("unicode ключ ✓"), "значение ✓");
-    EXPECT_EQ(store->GetInt(""), 0);
     EXPECT_EQ(store->GetString("", "none"), "");
     EXPECT_EQ(store->GetInt(hostile), 1);
     EXPECT_EQ(store->GetString("quote\"key"), hostile);
