@@ -81,10 +81,14 @@ TEST_F(GameDataTest, FreshInstallGetsExactlyTheFirstRunValues) {
     }
     EXPECT_EQ(PlayerPrefs::GetInt("Item0"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("_FirstTime", -1), 0);
-    // The volumes are stored as floats, so they do not read as ints.
+    // The volumes are stored as floats.
     EXPECT_EQ(data->GetSound(), 1.0f);
     EXPECT_EQ(data->GetMusic(), 0.0f);
-    EXPECT_EQ(PlayerPrefs::GetInt("sound", -1), -1);
+    for (const engine::PrefsEntry& entry : PlayerPrefs::Entries()) {
+        if (entry.key == "sound" || entry.key == "music") {
+            EXPECT_TRUE(std::holds_alternative<float>(entry.value)) << entry.key;
+        }
+    }
     EXPECT_TRUE(PlayerPrefs::HasKey("music"));
     EXPECT_EQ(data->GetTimeReward(), "");
 }
@@ -107,7 +111,9 @@ TEST_F(GameDataTest, LoadingTheLevelAgainKeepsStoredValuesEvenZeros) {
     EXPECT_FALSE(old);
 
     EXPECT_EQ(second->GetDamage(), 0);
-    EXPECT_EQ(second->GetLevelChoose(), 0);
+    // Except a picked level of 0, which names no map: it is repaired, with one line.
+    EXPECT_EQ(second->GetLevelChoose(), 1);
+    EXPECT_EQ(LogCount(engine::LogKind::Warning, "Game data: the stored \"levelChoose\" 0 is out of range; it is stored as 1"), 1);
     EXPECT_EQ(second->GetPriceCoin(), 250);
     EXPECT_EQ(second->GetSound(), 0.0f);
     EXPECT_EQ(second->GetMusic(), 0.5f);
