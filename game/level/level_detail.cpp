@@ -8,6 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/device/handheld.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_transaction.h"
 #include "engine/render/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -36,6 +38,10 @@ constexpr float kRoadTileLength = 20.0f;
 
 // What a completed rewarded video of the win, lose and shop panels pays.
 constexpr int kVideoCoins = 300;
+
+// Shown when a player action could not be stored (a full disk): the store
+// holds what it held before it.
+constexpr const char* kNotSaved = "Could not save the game. Free some storage space and try again.";
 
 void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
@@ -66,9 +72,21 @@ void LevelDetail::Awake() {
         LevelDetail* level = instance.get();
         return level && level->settingUI && level->settingUI->activeInHierarchy();
     };
+    engine::PlayerPrefs::SetNotStoredHandler([] {
+        if (LevelDetail* level = instance.get()) level->NotStored();
+    });
+}
+
+void LevelDetail::NotStored() {
+    ShowNoti(kNotSaved);
+    // The labels follow the store back to what it holds.
+    SetCoin();
+    ShowKey();
+    ShowDamageAndHeal();
 }
 
 void LevelDetail::Start() {
+    ending_.ReadPlayedLevel(TimePlay::instance && TimePlay::instance->isClickLevel);
     ClampFightValues();
     PlaceCastle();
     ShowKey();
@@ -104,6 +122,7 @@ void LevelDetail::OnDestroy() {
     if (instance.get() == this) {
         instance.reset();
         TimePlay::pausedByPanel = nullptr;
+        engine::PlayerPrefs::SetNotStoredHandler(nullptr);
     }
     ForEachLink(*this, [](auto& link, LevelDetail& level) { link.ResetIf(level); });
 }
@@ -230,7 +249,12 @@ void LevelDetail::WatchAds(bool isShop) {
     // The win and lose panels' videos differ only in the watch report their buttons send.
     RewardVideo::Watch(isShop ? RewardedPlacement::ShopPanel : RewardedPlacement::WinPanel, [self, isShop] {
         if (!self) return;
-        self->AddCoins(kVideoCoins);
+        {
+            // Not stored, the offer stays for another try.
+            engine::PrefsTransaction reward;
+            self->AddCoins(kVideoCoins);
+            if (!reward.Commit()) return;
+        }
         if (!isShop) {
             SetButtonShown(self->btnAdsNext, false);
             SetButtonShown(self->btnAdsRetry, false);

@@ -109,6 +109,8 @@ public:
     void SetParticle() override;
     void Vibrate() override;
     void ShowNoti(const std::string& text) override;
+    // A player action could not be stored: the notice, and the labels read again.
+    void NotStored();
     // Settings panel; opening freezes the game, closing unfreezes it.
     void PauseGame(bool pause);
     void ShowLevel(bool show);
@@ -177,6 +179,9 @@ public:
     // while the load is pending).
     bool BeginLeaving();
     bool Leaving() const { return ending_.Leaving(); }
+    // The level this level is played as (RetryButton.levelNo), read when the
+    // controller starts: a win stores the next one before the panel's buttons start.
+    int PlayedLevel() const { return ending_.PlayedLevel(); }
 
     // Firework effect templates and the free spots they go off at.
     std::vector<engine::Ref<engine::GameObject>> parFireWorks;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/saturating.h"
+#include "engine/prefs/prefs_transaction.h"
 #include "engine/tween/tween.h"
 #include "game/level/level_detail.h"
 #include "store/game_data.h"
@@ -29,6 +31,12 @@ int LevelEnding::Payout(int bonusCoin, int levelCoin) {
     return static_cast<int>(std::clamp(total, 0.0f, kMostCoinsPaid));
 }
 
+void LevelEnding::ReadPlayedLevel(bool picked) {
+    picked_ = picked;
+    GameData* data = GameData::instance.get();
+    playedLevel_ = !data ? 0 : picked ? data->GetLevelChoose() : data->GetLevel();
+}
+
 void LevelEnding::DelayWin(LevelDetail& level) {
     engine::Ref<LevelDetail> self(&level);
     level.Invoke("Win", kWinDelay, [self] {
@@ -48,9 +56,17 @@ void LevelEnding::ShowWin(LevelDetail& level) {
     SetShown(level.btnNext, false);
     engine::Ref<engine::GameObject> next = level.btnNext;
     engine::Tween::DelayedCall(level, kButtonDelay, [next] { SetShown(next, true); });
-    const int payout = Payout(level.bonusCoin, GameData::instance ? GameData::instance->GetLevelCoin() : 0);
+    GameData* data = GameData::instance.get();
+    const int payout = Payout(level.bonusCoin, data ? data->GetLevelCoin() : 0);
+    {
+        // When this cannot be stored the panel still shows: the player goes
+        // on, told that the game could not save, and Next stores the level again.
+        engine::PrefsTransaction win;
+        level.AddCoins(payout);
+        const int nextLevel = GameCommon::SaturatingAdd(playedLevel_, 1);
+        if (data) (data->*(picked_ ? &GameData::SetLevelChoose : &GameData::SetLevel))(nextLevel);
+    }
     SceneUi::SetText(level.txtBonusCoin, "+" + std::to_string(payout));
-    level.AddCoins(payout);
     SetShown(level.nextUI, true);
     SetShown(level.inGameUI, false);
     if (TimePlay* run = TimePlay::instance.get()) {

@@ -12,8 +12,15 @@ public:
     // within a 32-bit count (330 at coin level 1 for the default 300).
     static int Payout(int bonusCoin, int levelCoin);
 
+    // Reads the level this level is played as: "levelChoose" after a level
+    // was picked from the list in this run, else "level".
+    void ReadPlayedLevel(bool picked);
+    int PlayedLevel() const { return playedLevel_; }
+
     void DelayWin(LevelDetail& level);
     void ShowWinUI(LevelDetail& level);
+    // Stores the payout and the next level together (a run cut short on the
+    // victory panel keeps both or neither), then shows the victory panel.
     void ShowWin(LevelDetail& level);
     void ShowDefeat(LevelDetail& level);
     void DelayShowRetry(LevelDetail& level);
@@ -27,6 +34,8 @@ public:
     bool Leaving() const { return leaving_; }
 
 private:
+    int playedLevel_ = 0;
+    bool picked_ = false;
     bool endingReported_ = false;
     bool leaving_ = false;
 };

@@ -32,6 +32,11 @@ void StoreNextLevel(int nextLevel) {
 }  // namespace
 
 void RetryButton::Start() {
+    // The controller read it when the level started: the victory has stored the next one since.
+    if (LevelDetail* level = LevelDetail::instance.get()) {
+        levelNo = level->PlayedLevel();
+        return;
+    }
     GameData* data = GameData::instance.get();
     if (!data) return;
     levelNo = PickedLevel() ? data->GetLevelChoose() : data->GetLevel();
@@ -63,7 +68,8 @@ void RetryButton::NextLevel() {
     if (level && level->Leaving()) return;
     const int nextLevel = levelNo < INT32_MAX ? levelNo + 1 : levelNo;
     engine::Log::Info(std::to_string(nextLevel));
-    if (!level || level->FirstEndingReport()) GameTracking::LogCompleteLevel(StoredLevel());
+    // The count of levels completed before this one, which the victory has already advanced.
+    if (!level || level->FirstEndingReport()) GameTracking::LogCompleteLevel(PickedLevel() ? StoredLevel() : levelNo);
     if (!level || level->noADS) {
         if (level) level->BeginLeaving();
         StoreNextLevel(nextLevel);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/prefs/prefs_transaction.h"
 #include "engine/ui/button.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/skin.h"
@@ -16,7 +17,7 @@
 void ButtonShop::Start() {
     isBuy = ShopItems::IsOwned(id);
     if (isBuy && objPrice) objPrice->SetActive(false);
-    if (GameData::instance && id == GameData::instance->GetSkin()) Choose();
+    if (GameData::instance && id == GameData::instance->GetSkin()) Wear();
     if (auto* button = gameObject()->GetComponent<engine::Button>()) {
         button->onClick.AddListener([this] { ClickItem(); });
     }
@@ -32,6 +33,15 @@ void ButtonShop::ClickItem() {
 }
 
 void ButtonShop::Choose() {
+    if (GameData* data = GameData::instance.get()) {
+        engine::PrefsTransaction choice;
+        data->SetSkin(id);
+        if (!choice.Commit()) return;
+    }
+    Wear();
+}
+
+void ButtonShop::Wear() {
     if (ShopShelf::current) {
         for (const auto& item : ShopShelf::current->ShopItems()) {
             if (!item) continue;
@@ -41,7 +51,6 @@ void ButtonShop::Choose() {
     }
     if (auto* background = gameObject()->GetComponent<engine::Image>()) background->SetColor(clChoose);
     isChoose = true;
-    if (GameData::instance) GameData::instance->SetSkin(id);
     Movement* leader = ShopShelf::current ? ShopShelf::current->Leader() : nullptr;
     if (Skin* skin = leader ? leader->gameObject()->GetComponent<Skin>() : nullptr) skin->SetSkin(id);
 }
@@ -62,11 +71,17 @@ void ButtonShop::Buy() {
         }
         return;
     }
+    {
+        // The payment, the ownership and the choice are stored together or not at all.
+        engine::PrefsTransaction purchase;
+        data->SetCoin(coins - *price);
+        ShopItems::SetOwned(id);
+        data->SetSkin(id);
+        if (!purchase.Commit()) return;
+    }
     if (objPrice) objPrice->SetActive(false);
-    data->SetCoin(coins - *price);
     if (ProgressScreen::current) ProgressScreen::current->SetCoin();
     isBuy = true;
-    ShopItems::SetOwned(id);
-    Choose();
+    Wear();
     if (atBuyComplete) atBuyComplete();
 }

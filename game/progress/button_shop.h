@@ -28,6 +28,11 @@ public:
 
     void Start() override;
     void ClickItem();
+    // Wears the skin, storing the choice first; nothing changes when it cannot be stored.
     void Choose();
     void Buy();
+
+private:
+    // Shows the skin as worn: this item's background, the leader's skin.
+    void Wear();
 };

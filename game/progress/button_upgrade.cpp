@@ -7,6 +7,7 @@
 #include "common/saturating.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/prefs/prefs_transaction.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "game/crowd/die.h"
@@ -216,6 +217,21 @@ void ButtonUpgrade::Purchase() {
         CheckPrice();
         return;
     }
+    const bool isStat = type != TypeUpgrade::coin;
+    const bool isDamage = type == TypeUpgrade::damage;
+    const int stat = isStat ? GameCommon::SaturatingAdd(isDamage ? data->GetDamage() : data->GetHeal(), 1) : 0;
+    {
+        // The payment, the level, the stat and the next price are stored together or not at all.
+        engine::PrefsTransaction purchase;
+        if (after->balance != coins) data->SetCoin(after->balance);
+        StoreLevel(after->level);
+        if (isStat) (data->*(isDamage ? &GameData::SetDamage : &GameData::SetHeal))(stat);
+        StorePrice(after->price);
+        if (!purchase.Commit()) {
+            CheckPrice();
+            return;
+        }
+    }
     if (SoundManager::instance) SoundManager::instance->PlayUpgrade();
 
     if (upgrade) {
@@ -232,26 +248,15 @@ void ButtonUpgrade::Purchase() {
     }
     Pulse();
 
-    if (after->balance != coins) data->SetCoin(after->balance);
     if (ProgressScreen::current) ProgressScreen::current->SetCoin();
-
     level = after->level;
-    StoreLevel(level);
-    if (type != TypeUpgrade::coin) {
-        const bool isDamage = type == TypeUpgrade::damage;
-        const int stat = GameCommon::SaturatingAdd(isDamage ? data->GetDamage() : data->GetHeal(), 1);
-        Die* fighter = Player ? Player->gameObject()->GetComponent<Die>() : nullptr;
-        if (isDamage) {
-            data->SetDamage(stat);
-            if (fighter) fighter->dame = stat;
-        } else {
-            data->SetHeal(stat);
-            if (fighter) fighter->heal = stat;
+    if (isStat) {
+        if (Die* fighter = Player ? Player->gameObject()->GetComponent<Die>() : nullptr) {
+            (isDamage ? fighter->dame : fighter->heal) = stat;
         }
         if (ProgressScreen::current) ProgressScreen::current->ShowDamageAndHeal();
     }
     if (txtDescrip) txtDescrip->text = LevelLine(type, level);
-    StorePrice(after->price);
     if (txtPrice) txtPrice->text = std::to_string(after->price);
 
     CheckPrice();

@@ -1,10 +1,11 @@
 #include "game/progress/open_chest.h"
 
 #include <cstddef>
-#include <limits>
 #include <string>
 
+#include "common/saturating.h"
 #include "engine/core/log.h"
+#include "engine/prefs/prefs_transaction.h"
 #include "engine/core/random.h"
 #include "game/progress/chest_room_exit.h"
 #include "game/progress/progress_screen.h"
@@ -63,25 +64,27 @@ void OpenChest::Open(int id) {
     }
     Chest& chest = *listChest[static_cast<std::size_t>(id)];
     if (chest.isOpen) return;
+    const int prize = RandomPrize();
+    {
+        // The key spent and the prize paid are stored together or not at all.
+        engine::PrefsTransaction opening;
+        data->SetKey(keys - 1);
+        data->SetCoin(GameCommon::SaturatingAdd(data->GetCoin(), prize));
+        if (!opening.Commit()) return;
+    }
     if (static_cast<std::size_t>(keys - 1) < listKey.size()) SetShown(listKey[static_cast<std::size_t>(keys - 1)], false);
-    data->SetKey(keys - 1);
     RefreshHudKeys();
     chest.isOpen = true;
     SetChestEnabled(chest, false);
     if (chest.anim) chest.anim->SetBool(KeyAnimName(KeyAnim::OpenChest), true);
-    RandomPrize(chest);
+    if (chest.txtCoin) chest.txtCoin->text = std::to_string(prize);
+    if (ProgressScreen::current) ProgressScreen::current->SetCoin();
     if (keys == 1) engine::StartRoutine(*this, ShowButton());
 }
 
-void OpenChest::RandomPrize(Chest& chest) {
-    const int prize = listPrize[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listPrize.size())))];
-    if (chest.txtCoin) chest.txtCoin->text = std::to_string(prize);
-    if (GameData* data = GameData::instance.get()) {
-        const int coins = data->GetCoin();
-        data->SetCoin(coins > std::numeric_limits<int>::max() - prize ? std::numeric_limits<int>::max()
-                                                                      : coins + prize);
-    }
-    if (ProgressScreen::current) ProgressScreen::current->SetCoin();
+int OpenChest::RandomPrize() const {
+    if (listPrize.empty()) return 0;
+    return listPrize[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listPrize.size())))];
 }
 
 engine::Routine OpenChest::ShowButton() {
@@ -108,11 +111,16 @@ void OpenChest::WatchAdsKey() {
     engine::Ref<OpenChest> self(this);
     RewardVideo::Watch(RewardedPlacement::ChestKeys, [self] {
         if (!self) return;
+        if (GameData* data = GameData::instance.get()) {
+            // Not stored, the room stays as it was, its offer too.
+            engine::PrefsTransaction reward;
+            data->SetKey(kKeys);
+            if (!reward.Commit()) return;
+        }
         SetShown(self->btnAdsKey, false);
         SetShown(self->btnContinue, false);
         self->watchAds = true;
         for (const auto& key : self->listKey) SetShown(key, true);
-        if (GameData::instance) GameData::instance->SetKey(kKeys);
         RefreshHudKeys();
         self->ReopenChest();
     });

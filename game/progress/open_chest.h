@@ -30,7 +30,8 @@ public:
 
 private:
     void InitChest();
-    void RandomPrize(Chest& chest);
+    // One prize drawn from listPrize.
+    int RandomPrize() const;
     engine::Routine ShowButton();
     void ReopenChest();
     void WatchAdsKey();

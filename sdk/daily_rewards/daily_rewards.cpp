@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/device/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_transaction.h"
 
 namespace sdk {
 
@@ -23,11 +24,21 @@ const std::vector<DailyReward>& BuiltinRound() {
 std::int64_t FloorDay(std::int64_t seconds) { return seconds / kDay - (seconds % kDay < 0 ? 1 : 0); }
 
 // The stored claim time, or nothing when there is none or it is not a number.
+// A claim stored later than now (made while the clock ran ahead) is stored
+// again as made now, with one line: it counts as today's claim, and the next
+// one opens after the coming midnight instead of on that far day.
 std::optional<std::int64_t> LastClaim() {
     const std::string text = engine::PlayerPrefs::GetString(DailyRewards::kLastClaimKey);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const std::int64_t now = engine::WallClock::NowSeconds();
+    if (value > now) {
+        engine::Log::Warning("Daily rewards: the last claim is stored at " + text + ", later than now (" +
+                             std::to_string(now) + "); it counts as claimed today");
+        engine::PlayerPrefs::SetString(DailyRewards::kLastClaimKey, std::to_string(now));
+        value = now;
+    }
     return value;
 }
 
@@ -48,6 +59,13 @@ void DailyRewards::RemoveClaimListener(int id) { listeners_.erase(id); }
 
 void DailyRewards::SetTable(const DailyRewardsTable* table) {
     rewards_ = table ? table->rewards : std::vector<DailyReward>{};
+    for (std::size_t i = 0; i < rewards_.size(); ++i) {
+        if (rewards_[i].reward >= 0) continue;
+        engine::Log::Error("Daily rewards: day " + std::to_string(i + 1) + " of the reward table pays " +
+                           std::to_string(rewards_[i].reward) + ", below 0; the table is refused and the built-in one used");
+        rewards_.clear();
+        return;
+    }
 }
 
 DailyReward DailyRewards::GetReward(int day) const {
@@ -83,11 +101,14 @@ std::string DailyRewards::TimeDueText() const {
 bool DailyRewards::Claim() {
     if (!IsReady()) return false;
     const int day = NextDay();
+    // The claim and what the listeners pay for it are stored together or not at all.
+    engine::PrefsTransaction claim;
     engine::PlayerPrefs::SetString(kLastClaimKey, std::to_string(engine::WallClock::NowSeconds()));
     engine::PlayerPrefs::SetInt(kLastDayKey, day);
-    engine::Log::Info("Daily rewards: day " + std::to_string(day) + " claimed");
     const auto listeners = listeners_;
     for (const auto& entry : listeners) entry.second(day);
+    if (!claim.Commit()) return false;
+    engine::Log::Info("Daily rewards: day " + std::to_string(day) + " claimed");
     return true;
 }
 

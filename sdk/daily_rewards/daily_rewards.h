@@ -26,7 +26,8 @@ struct DailyRewardsTable {
 // "DailyRewardsLastClaim" (the wall-clock time of the last claim, as local
 // seconds in text) and "DailyRewardsLastDay" (the day number last paid).
 // Moving the clock back never opens a second claim: a last claim that lies
-// in the future counts as made today.
+// in the future counts as made today (and is stored so), and the calendar
+// opens again after the next midnight.
 class DailyRewards {
 public:
     static constexpr int kDays = 7;
@@ -39,8 +40,9 @@ public:
     int AddClaimListener(std::function<void(int day)> listener);
     void RemoveClaimListener(int id);
 
-    // The table in use; without one (or for an empty one) the built-in
-    // round of 50, 100, 150, 200, 250, 300 and 500 coins.
+    // The table in use; without one (or for an empty one, or one with an
+    // amount below 0, refused with one line) the built-in round of 50, 100,
+    // 150, 200, 250, 300 and 500 coins.
     void SetTable(const DailyRewardsTable* table);
     // The prize of day 1..7; nothing (0, "") for other days.
     DailyReward GetReward(int day) const;
@@ -53,8 +55,10 @@ public:
     // "Next reward in HH:MM:SS".
     std::string TimeDueText() const;
 
-    // Pays today's prize: stores the claim, then tells the listeners. False
-    // (and nothing happens) when no prize is ready.
+    // Pays today's prize: stores the claim and tells the listeners, whose
+    // writes are stored with it in one group. False when no prize is ready
+    // (nothing happens), or when the group could not be stored (the store
+    // holds what it held before, and the prize is still to claim).
     bool Claim();
 
 private:
