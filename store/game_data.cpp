@@ -1,7 +1,12 @@
 #include "store/game_data.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_transaction.h"
 #include "store/scene_index.h"
 
 using engine::PlayerPrefs;
@@ -18,11 +23,36 @@ constexpr const char* kFirstSkinKey = "Item0";
 void GameData::Awake() {
     instance = this;
     _FirstTime();
+    ClampStored();
+}
+
+void GameData::ClampStored() {
+    struct Bounds {
+        const std::string& key;
+        int low;
+        int high;
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const Bounds bounds[] = {
+        {Coin, 0, kMost},   {Key, 0, kMaxKeys},  {Level, 0, kMost},    {LevelChoose, 1, kMost},
+        {Damage, 0, kMost}, {Heal, 0, kMost},    {timePlay, 0, kMost},
+    };
+    engine::PrefsTransaction repair;
+    for (const Bounds& value : bounds) {
+        if (!PlayerPrefs::HasKey(value.key)) continue;
+        const int stored = PlayerPrefs::GetInt(value.key);
+        const int fixed = std::clamp(stored, value.low, value.high);
+        if (fixed == stored) continue;
+        engine::Log::Warning("Game data: the stored \"" + value.key + "\" " + std::to_string(stored) +
+                             " is out of range; it is stored as " + std::to_string(fixed));
+        PlayerPrefs::SetInt(value.key, fixed);
+    }
 }
 
 void GameData::_FirstTime() {
     if (PlayerPrefs::HasKey(kFirstTimeKey)) return;
-    // The marker goes last, so a run cut short in here starts over next time.
+    // One group: a run cut short in here leaves no half-written first run.
+    engine::PrefsTransaction firstRun;
     PlayerPrefs::SetInt(timePlay, 0);
     PlayerPrefs::SetInt(kFirstSkinKey, 1);
     PlayerPrefs::SetInt(Coin, 0);

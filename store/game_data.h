@@ -8,9 +8,13 @@
 // The player's stored progress. Every getter reads the preferences store and
 // every setter writes it at once; nothing is held here, so every part of the
 // game always sees the same values. Lives in the level scene and is created
-// again with each load of it.
+// again with each load of it. A player action that changes several values
+// writes them in one engine::PrefsTransaction.
 class GameData : public engine::Component {
 public:
+    // The most keys a player holds: the chest room's three.
+    static constexpr int kMaxKeys = 3;
+
     // The live component of the loaded level scene; null once it is destroyed.
     static inline engine::Ref<GameData> instance;
 
@@ -60,6 +64,9 @@ public:
 private:
     // Writes the first-run values unless the store already went through a first run.
     void _FirstTime();
+    // Stored counts out of their range (another tool's doing, or a damaged
+    // store) are brought to its nearest end and written back, one line each.
+    void ClampStored();
 
     const std::string Coin = "coin";
     const std::string Damage = "damage";

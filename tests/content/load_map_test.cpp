@@ -150,17 +150,21 @@ TEST_F(LoadMapTest, BadMapIndexOrTemplateNumberIsLoggedAndSkipped) {
     EXPECT_EQ(container->transform()->childCount(), 1);
     EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] Map 3 places template 9, which the template list does not hold"));
 
+    // A picked level below 1 in the store is repaired before the map is picked.
     BuildLevel(0, 0, true);
-    EXPECT_EQ(container->transform()->childCount(), 0);
-    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] No map -1 among 4 maps; the track stays empty"));
+    EXPECT_EQ(LevelDetail::instance->idLV, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("levelChoose"), 1);
+    EXPECT_TRUE(Logged(engine::LogKind::Warning, "Game data: the stored \"levelChoose\" 0 is out of range; it is stored as 1"));
 
     // The ends of the 32-bit range: nothing wraps into a valid index.
     normal[1] = MakeMap(2, false, {{INT_MIN, Vector3(0), Vector3(0)}, {INT_MAX, Vector3(0), Vector3(0)}});
     BuildLevel(1, 1, false);
     EXPECT_EQ(container->transform()->childCount(), 0);
     EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] Map 2 places template -2147483648, which the template list does not hold"));
-    BuildLevel(0, INT_MIN, true);
-    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] No map -2147483648 among 4 maps; the track stays empty"));
+    BuildLevel(INT_MIN, INT_MIN, false);
+    EXPECT_EQ(LevelDetail::instance->idLV, 1);
+    EXPECT_TRUE(Logged(engine::LogKind::Warning, "Game data: the stored \"level\" -2147483648 is out of range; it is stored as 0"));
+    EXPECT_FALSE(Logged(engine::LogKind::Error, "[LoadMap] No map -2147483648 among 4 maps; the track stays empty"));
 }
 
 // With 12 maps, level 13 onwards goes round maps 3 to 12 again; bonus levels stay bonus levels.
