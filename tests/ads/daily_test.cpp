@@ -155,4 +155,60 @@ TEST_F(DailyRewardTest, TheClaimHandlerGoesWithTheLevel) {
     EXPECT_EQ(LogCount(LogKind::Info, "Daily rewards: day 1 claimed"), 1);
 }
 
+TEST_F(DailyRewardTest, AClaimFromTheFutureCountsAsTodaysAndTheCalendarOpensAfterMidnight) {
+    // Claimed while the device's clock stood years ahead.
+    PlayerPrefs::SetString(sdk::DailyRewards::kLastClaimKey,
+                           std::to_string(WallClock::ToSeconds(*WallClock::Parse("2031-05-01T12:00:00"))));
+    PlayerPrefs::SetInt(sdk::DailyRewards::kLastDayKey, 3);
+    Boot();
+    sdk::DailyRewards& calendar = sdk::DailyRewards::Instance();
+    EXPECT_FALSE(Panel()->readyToClaim);
+    EXPECT_FALSE(CalendarShown());
+    // The text is true: the next prize comes at the coming midnight.
+    const std::int64_t midnight = WallClock::ToSeconds(*WallClock::Parse("2026-12-23T00:00:00"));
+    EXPECT_EQ(calendar.SecondsUntilNext(), midnight - WallClock::NowSeconds());
+    const std::int64_t stored = std::stoll(PlayerPrefs::GetString(sdk::DailyRewards::kLastClaimKey));
+    EXPECT_LE(stored, WallClock::NowSeconds());
+    EXPECT_GT(stored, WallClock::NowSeconds() - 10) << "stored again as made today";
+    int lines = 0;
+    for (const auto& line : log().lines) lines += line.text.rfind("Daily rewards: the last claim is stored at ", 0) == 0;
+    EXPECT_EQ(lines, 1);
+
+    SetClock("2026-12-23T00:00:01");
+    EXPECT_TRUE(calendar.IsReady());
+    const int coins = GameData::instance->GetCoin();
+    ASSERT_TRUE(calendar.Claim());
+    EXPECT_EQ(GameData::instance->GetCoin(), coins + 200) << "day 4 follows the day 3 of the claim from the future";
+}
+
+TEST_F(DailyRewardTest, ARewardTableWithANegativeAmountIsRefusedWithOneLine) {
+    sdk::DailyRewardsTable table{{{50, "coins"}, {-1000, "coins"}, {150, "coins"}}};
+    sdk::DailyRewards& calendar = sdk::DailyRewards::Instance();
+    calendar.SetTable(&table);
+    EXPECT_EQ(calendar.GetReward(2).reward, 100) << "the built-in round";
+    EXPECT_EQ(LogCount(LogKind::Error, "Daily rewards: day 2 of the reward table pays -1000, below 0; the table is "
+                                       "refused and the built-in one used"),
+              1);
+    calendar.SetTable(nullptr);
+}
+
+// Another tool's coin of another type reads as that number, and the claim adds to it.
+TEST_F(DailyRewardTest, ACoinStoredAsARealOrAsTextIsPaidOnto) {
+    for (const bool asText : {false, true}) {
+        SCOPED_TRACE(asText ? "text" : "real");
+        PlayerPrefs::DeleteAll();
+        if (asText) {
+            PlayerPrefs::SetString("coin", "5000");
+        } else {
+            PlayerPrefs::SetFloat("coin", 5000.0f);
+        }
+        PlayerPrefs::SetInt("_FirstTime", 0);
+        Boot();
+        EXPECT_EQ(LevelDetail::instance->txtCoinInGame->text, "5000");
+        ASSERT_TRUE(sdk::DailyRewards::Instance().Claim());
+        EXPECT_EQ(GameData::instance->GetCoin(), 5050);
+        EXPECT_EQ(PlayerPrefs::GetString("coin", "an int"), "an int") << "stored as a whole number again";
+    }
+}
+
 }  // namespace

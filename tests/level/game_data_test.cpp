@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,39 @@ protected:
         return GameData::instance.get();
     }
 };
+
+TEST_F(GameDataTest, CountsOutOfRangeAreClampedAndWrittenBackAndANonNumberIsLeftAlone) {
+    PlayerPrefs::SetInt("_FirstTime", 0);
+    PlayerPrefs::SetInt("coin", INT_MIN);
+    PlayerPrefs::SetInt("level", -1);
+    PlayerPrefs::SetInt("key", 7);
+    PlayerPrefs::SetInt("levelChoose", -5);
+    PlayerPrefs::SetInt("heal", 4);
+    PlayerPrefs::SetString("damage", "lots");
+    GameData* data = LoadLevel();
+    EXPECT_EQ(data->GetCoin(), 0);
+    EXPECT_EQ(data->GetLevel(), 0);
+    EXPECT_EQ(data->GetKey(), 3);
+    EXPECT_EQ(data->GetLevelChoose(), 1);
+    EXPECT_EQ(data->GetHeal(), 4);
+    for (const char* line : {"Game data: the stored \"coin\" -2147483648 is out of range; it is stored as 0",
+                             "Game data: the stored \"level\" -1 is out of range; it is stored as 0",
+                             "Game data: the stored \"key\" 7 is out of range; it is stored as 3",
+                             "Game data: the stored \"levelChoose\" -5 is out of range; it is stored as 1"}) {
+        EXPECT_EQ(LogCount(engine::LogKind::Warning, line), 1) << line;
+    }
+    // Not a number: read as the default with one line, and kept until the game writes it.
+    EXPECT_EQ(data->GetDamage(), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("damage"), "lots");
+    EXPECT_EQ(LogCount(engine::LogKind::Warning,
+                       "Preferences store: \"damage\" holds the text \"lots\", not a whole number; it is read as 0"),
+              1);
+
+    // Written back: the next load finds nothing to repair.
+    world.LoadSceneImmediate(1);
+    EXPECT_EQ(LogCount(engine::LogKind::Warning, "Game data: the stored \"coin\" -2147483648 is out of range; it is stored as 0"), 1);
+    EXPECT_EQ(GameData::instance->GetCoin(), 0);
+}
 
 }  // namespace
 
