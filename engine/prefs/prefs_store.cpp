@@ -57,7 +57,7 @@ bool IsBusy(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-// The tables of the file other than the store's own and SQLite's, joined by ", ".
+// The tables of the file other than the store's own and SQLite's, joined by "; ".
 constexpr const char* kForeignTablesSql =
     "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND name <> 'prefs' "
     "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name";
@@ -87,7 +87,7 @@ struct PrefsStore::Impl {
     explicit Impl(const std::string& path) : db(path) {}
 
     // Why a file that opened cannot serve as the game's writable store.
-    enum class Refusal { None, Damaged, Foreign, OtherLayout, Unwritable };
+    enum class Refusal { None, Damaged, Foreign, OtherLayout, Unwritable, Busy };
 
     // Opens, checks and prepares; on failure `db.ok()` is false or `refusal`
     // and `failure` say why. Nothing is written to a file that is refused.
@@ -112,10 +112,10 @@ struct PrefsStore::Impl {
         // beside it that belongs to another user is opened read-only, and then
         // only taking the write lock tells. The connection stays fit to read.
         if (sqlite3_db_readonly(db.get(), "main") == 1) return Refuse(Refusal::Unwritable, "the file is read-only");
-        if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (const int rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
             std::string why = db.LastError();
             if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            return Refuse(Refusal::Unwritable, why);
+            return Refuse(IsBusy(rc) ? Refusal::Busy : Refusal::Unwritable, why);
         }
         if (!db.Exec(kSetupSql)) return false;
         get = db.Prepare("SELECT value FROM prefs WHERE key = ?1");
@@ -370,8 +370,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     if (impl->Prepare()) return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl), path));
 
     const std::string reason = impl->Reason();
-    const bool busy = IsBusy(impl->db.code());
     const Impl::Refusal refusal = impl->refusal;
+    const bool busy = refusal == Impl::Refusal::Busy || IsBusy(impl->db.code());
     const bool damaged = refusal == Impl::Refusal::Damaged || IsDamage(impl->db.code());
     // A store that opened and was checked is read through the same connection.
     std::unique_ptr<PrefsStore> copy;
