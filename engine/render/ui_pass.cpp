@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/gl_functions.h"
@@ -57,6 +60,57 @@ void PointAttributesAtBoundBuffer() {
         offset += static_cast<std::size_t>(sizes[i]) * sizeof(float);
     }
 }
+
+// The lowest and one past the highest vertex a run's triangles use (indices past the vertices skipped).
+std::pair<std::size_t, std::size_t> VerticesOf(const UiPassCommand& command, std::span<const std::uint32_t> indices,
+                                               std::size_t vertexCount) {
+    std::size_t first = vertexCount, last = 0;
+    const std::size_t end = std::min<std::size_t>(indices.size(), std::size_t{command.firstIndex} + command.indexCount);
+    for (std::size_t i = command.firstIndex; i < end; ++i) {
+        if (indices[i] >= vertexCount) continue;
+        first = std::min<std::size_t>(first, indices[i]);
+        last = std::max<std::size_t>(last, std::size_t{indices[i]} + 1);
+    }
+    return first < last ? std::pair{first, last} : std::pair{std::size_t{0}, std::size_t{0}};
+}
+
+// The pixels some runs can reach: a triangle covers only pixels whose centres
+// lie inside it, so within its corners' bounds, and a run draws only inside its clip.
+struct Extent {
+    float x0 = std::numeric_limits<float>::max(), y0 = std::numeric_limits<float>::max();
+    float x1 = std::numeric_limits<float>::lowest(), y1 = std::numeric_limits<float>::lowest();
+
+    void Add(const UiPassCommand& command, std::span<const float> vertices, std::span<const std::uint32_t> indices) {
+        const auto [first, last] = VerticesOf(command, indices, vertices.size() / UiPass::kFloatsPerVertex);
+        float a0 = std::numeric_limits<float>::max(), b0 = a0;
+        float a1 = std::numeric_limits<float>::lowest(), b1 = a1;
+        for (std::size_t v = first; v < last; ++v) {
+            const float x = vertices[v * UiPass::kFloatsPerVertex], y = vertices[v * UiPass::kFloatsPerVertex + 1];
+            a0 = std::min(a0, x);
+            b0 = std::min(b0, y);
+            a1 = std::max(a1, x);
+            b1 = std::max(b1, y);
+        }
+        a0 = std::max(a0, static_cast<float>(command.clipX));
+        b0 = std::max(b0, static_cast<float>(command.clipY));
+        a1 = std::min(a1, static_cast<float>(command.clipX + command.clipWidth));
+        b1 = std::min(b1, static_cast<float>(command.clipY + command.clipHeight));
+        if (!(a0 < a1 && b0 < b1)) return;
+        x0 = std::min(x0, a0);
+        y0 = std::min(y0, b0);
+        x1 = std::max(x1, a1);
+        y1 = std::max(y1, b1);
+    }
+
+    UiPass::Region Pixels(int width, int height) const {
+        if (!(x0 < x1 && y0 < y1)) return {};
+        const int left = std::clamp(static_cast<int>(std::floor(x0)), 0, width);
+        const int bottom = std::clamp(static_cast<int>(std::floor(y0)), 0, height);
+        const int right = std::clamp(static_cast<int>(std::ceil(x1)), 0, width);
+        const int top = std::clamp(static_cast<int>(std::ceil(y1)), 0, height);
+        return {left, bottom, right - left, top - bottom};
+    }
+};
 
 }  // namespace
 
@@ -112,24 +166,42 @@ UiPass::~UiPass() {
     if (program_) gl::DeleteProgram(program_);
 }
 
-bool UiPass::SameAsLast(std::span<const float> vertices, std::span<const std::uint32_t> indices,
-                        std::span<const UiPassCommand> commands, int width, int height) {
+UiPass::Change UiPass::Compare(std::span<const float> vertices, std::span<const std::uint32_t> indices,
+                               std::span<const UiPassCommand> commands, int width, int height, Region& changed) {
     std::vector<CommandKey> keys;
     keys.reserve(commands.size());
     for (const UiPassCommand& c : commands) {
         keys.push_back({c.texture ? c.texture->id() : 0, c.texture ? c.texture->version() : 0, c});
     }
-    const bool same = width == lastWidth_ && height == lastHeight_ && keys == lastCommands_ &&
-                      std::equal(vertices.begin(), vertices.end(), lastVertices_.begin(), lastVertices_.end()) &&
-                      std::equal(indices.begin(), indices.end(), lastIndices_.begin(), lastIndices_.end());
-    if (!same) {
+    Change change = Change::Layout;
+    if (width == lastWidth_ && height == lastHeight_ && keys.size() == lastCommands_.size() &&
+        vertices.size() == lastVertices_.size() &&
+        std::equal(indices.begin(), indices.end(), lastIndices_.begin(), lastIndices_.end())) {
+        change = Change::None;
+        Extent extent;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const UiPassCommand& now = commands[i];
+            const UiPassCommand& before = lastCommands_[i].command;
+            const auto [first, last] = VerticesOf(now, indices, vertices.size() / kFloatsPerVertex);
+            const bool same = keys[i] == lastCommands_[i] &&
+                              std::equal(vertices.begin() + first * kFloatsPerVertex,
+                                         vertices.begin() + last * kFloatsPerVertex,
+                                         lastVertices_.begin() + first * kFloatsPerVertex);
+            if (same) continue;
+            change = Change::Within;
+            extent.Add(now, vertices, indices);
+            extent.Add(before, lastVertices_, lastIndices_);
+        }
+        changed = extent.Pixels(width, height);
+    }
+    if (change != Change::None) {
         lastVertices_.assign(vertices.begin(), vertices.end());
         lastIndices_.assign(indices.begin(), indices.end());
         lastCommands_ = std::move(keys);
         lastWidth_ = width;
         lastHeight_ = height;
     }
-    return same;
+    return change;
 }
 
 bool UiPass::MakeLayer(int width, int height) {
@@ -199,17 +271,42 @@ void UiPass::Upload(std::span<const float> vertices, std::span<const std::uint32
     gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
 }
 
-void UiPass::RunCommands(std::span<const UiPassCommand> commands) {
+void UiPass::RunCommands(std::span<const UiPassCommand> commands, const Region* only) {
     gl::Enable(GL_SCISSOR_TEST);
     gl::BindVertexArray(vao_);
     for (const UiPassCommand& command : commands) {
-        if (command.indexCount == 0 || command.clipWidth <= 0 || command.clipHeight <= 0) continue;
-        scissor(command.clipX, command.clipY, command.clipWidth, command.clipHeight);
+        int x0 = command.clipX, y0 = command.clipY;
+        int x1 = command.clipX + command.clipWidth, y1 = command.clipY + command.clipHeight;
+        if (only) {
+            x0 = std::max(x0, only->x);
+            y0 = std::max(y0, only->y);
+            x1 = std::min(x1, only->x + only->width);
+            y1 = std::min(y1, only->y + only->height);
+        }
+        if (command.indexCount == 0 || x1 <= x0 || y1 <= y0) continue;
+        scissor(x0, y0, x1 - x0, y1 - y0);
         gl::BindTexture(GL_TEXTURE_2D, command.texture ? textures_.Get(*command.texture, frame_) : white_);
         gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                                   reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)), 1);
     }
     gl::Disable(GL_SCISSOR_TEST);
+}
+
+void UiPass::DrawIntoLayer(std::span<const UiPassCommand> commands, const Region* only) {
+    GLint frame = 0;
+    gl::GetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    gl::ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    if (only) {
+        gl::Enable(GL_SCISSOR_TEST);
+        scissor(only->x, only->y, only->width, only->height);
+    }
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    gl::Disable(GL_SCISSOR_TEST);
+    // Drawn over transparent black, straight colours blend into premultiplied ones.
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    RunCommands(commands, only);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
 }
 
 void UiPass::DrawLayer(int width, int height) {
@@ -229,7 +326,8 @@ void UiPass::Draw(std::span<const float> vertices, std::span<const std::uint32_t
         layerHolds_ = false;
         return;
     }
-    const bool same = SameAsLast(vertices, indices, commands, width, height);
+    Region changed;
+    const Change change = Compare(vertices, indices, commands, width, height, changed);
     gl::Viewport(0, 0, width, height);
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_CULL_FACE);
@@ -238,19 +336,17 @@ void UiPass::Draw(std::span<const float> vertices, std::span<const std::uint32_t
     const float screen[4] = {static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f};
     gl::Uniform4fv(screenUniform_, 1, screen);
     gl::ActiveTexture(GL_TEXTURE0);
-    if (same && layerHolds_) {
+    if (layerHolds_ && change == Change::None) {
         DrawLayer(width, height);
-    } else if (same && MakeLayer(width, height)) {
-        // Drawn over transparent black, straight colours blend into premultiplied ones.
-        GLint frame = 0;
-        gl::GetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
-        gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
-        gl::ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        gl::Clear(GL_COLOR_BUFFER_BIT);
-        gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else if (layerHolds_ && change == Change::Within) {
+        if (changed.width > 0 && changed.height > 0) {
+            Upload(vertices, indices);
+            DrawIntoLayer(commands, &changed);
+        }
+        DrawLayer(width, height);
+    } else if (change == Change::None && MakeLayer(width, height)) {
         Upload(vertices, indices);
-        RunCommands(commands);
-        gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+        DrawIntoLayer(commands, nullptr);
         layerHolds_ = true;
         DrawLayer(width, height);
     } else {

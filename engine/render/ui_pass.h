@@ -34,7 +34,12 @@ struct UiPassCommand {
 // two frames running) is drawn once more into a picture of its own, with its
 // colours premultiplied by coverage, and from then on that picture alone is
 // laid over each frame: one full-screen draw instead of every panel, label
-// and icon blended one over another. A change draws it directly again.
+// and icon blended one over another. A change that keeps the layout (the
+// same runs, each with its triangles; a label's text, a colour, a fill or a
+// place within its run changing) is drawn into the picture only where it
+// was and is now: that part of the picture is cleared and every run drawn
+// again clipped to it, so the picture is the one a full redraw would make.
+// Any other change draws the interface directly again.
 class UiPass {
 public:
     // For the current context; null (and logged) when its shaders do not build.
@@ -47,6 +52,13 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     static constexpr std::size_t kFloatsPerVertex = 8;
+    // A rectangle of the screen in pixels from the bottom-left corner, empty when width or height is 0.
+    struct Region {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
 
     void Draw(std::span<const float> vertices, std::span<const std::uint32_t> indices,
               std::span<const UiPassCommand> commands, int width, int height);
@@ -54,14 +66,20 @@ public:
 private:
     UiPass() = default;
     bool Init();
-    // Whether this frame's interface is the last one's, remembering it for the next.
-    bool SameAsLast(std::span<const float> vertices, std::span<const std::uint32_t> indices,
-                    std::span<const UiPassCommand> commands, int width, int height);
+    enum class Change { None, Within, Layout };
+    // How this frame's interface differs from the last one's (for Within,
+    // the region that holds every changed run, as it was and as it is),
+    // remembering it for the next.
+    Change Compare(std::span<const float> vertices, std::span<const std::uint32_t> indices,
+                   std::span<const UiPassCommand> commands, int width, int height, Region& changed);
     // The picture the interface is kept in, at the frame's size; false when the GL refuses one.
     bool MakeLayer(int width, int height);
     void ReleaseLayer();
     void Upload(std::span<const float> vertices, std::span<const std::uint32_t> indices);
-    void RunCommands(std::span<const UiPassCommand> commands);
+    // Each run within its clip, and within `only` when that is given.
+    void RunCommands(std::span<const UiPassCommand> commands, const Region* only = nullptr);
+    // Clears the layer's picture (within `only` when given) and draws the interface into it.
+    void DrawIntoLayer(std::span<const UiPassCommand> commands, const Region* only);
     void DrawLayer(int width, int height);
 
     struct CommandKey {

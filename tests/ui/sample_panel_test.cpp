@@ -121,5 +121,36 @@ TEST_F(UiTest, AKeptInterfaceLooksAsDrawnAndAChangeShowsAtOnce) {
     EXPECT_LE(Difference(moved, render.ReadPixels()).first, 2);
 }
 
+// A label that changes while the rest stays (a running timer) is drawn into
+// the kept picture where it was and is: the frame shows the new text, nothing
+// else moves, and going back gives the first picture again.
+TEST_F(UiTest, AChangingLabelRedrawsOnlyItsPlaceInTheKeptInterface) {
+    auto& render = world.GetSystem<RenderSystem>();
+    if (!render.CreateOffscreen(540, 960)) GTEST_SKIP() << "no GL here";
+    const SamplePanel panel = BuildSamplePanel(world);
+    panel.title->text = "00:01.25";
+    Step(3);
+    const std::vector<std::uint8_t> kept = render.ReadPixels();
+
+    panel.title->text = "00:01.27";
+    Step();
+    const std::vector<std::uint8_t> changed = render.ReadPixels();
+    int outsideTitle = 0, insideTitle = 0;
+    constexpr int kTitleRows = 200;  // the ribbon along the top of the panel
+    for (std::size_t i = 0; i + 3 < kept.size(); i += 4) {
+        const bool differs = std::abs(kept[i] - changed[i]) + std::abs(kept[i + 1] - changed[i + 1]) +
+                                 std::abs(kept[i + 2] - changed[i + 2]) > 6;
+        const bool inTitle = static_cast<int>(i / 4 / 540) < kTitleRows;
+        (inTitle ? insideTitle : outsideTitle) += differs;
+    }
+    EXPECT_GT(insideTitle, 50) << "the new time shows";
+    EXPECT_EQ(outsideTitle, 0);
+
+    panel.title->text = "00:01.25";
+    Step();
+    const auto [largest, pixels] = Difference(kept, render.ReadPixels());
+    EXPECT_LE(largest, 2) << pixels << " pixels differ from the first picture";
+}
+
 }  // namespace
 }  // namespace ui_testing
