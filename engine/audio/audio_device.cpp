@@ -191,24 +191,49 @@ void AudioDevice::StopBackgroundLoad() {
     loaded_.clear();
 }
 
+int AudioDevice::VoiceFor(const Mix_Chunk* samples) {
+    const int count = static_cast<int>(voices_.size());
+    const auto older = [&](int a, int b) { return b < 0 || voices_[a].started < voices_[b].started; };
+    int oldestSame = -1;
+    int same = 0;
+    for (int channel = 0; channel < count; ++channel) {
+        const Voice& voice = voices_[channel];
+        if (voice.samples != samples || voice.yielding || !Mix_Playing(channel)) continue;
+        ++same;
+        if (older(channel, oldestSame)) oldestSame = channel;
+    }
+    if (same >= kSameSoundVoices && oldestSame >= 0) {
+        Mix_FadeOutChannel(oldestSame, kYieldFadeMs);
+        voices_[oldestSame].yielding = true;
+    }
+    int oldestShot = -1;
+    for (int channel = 0; channel < count; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+        if (!voices_[channel].loop && older(channel, oldestShot)) oldestShot = channel;
+    }
+    if (oldestShot >= 0) Mix_HaltChannel(oldestShot);
+    return oldestShot;
+}
+
 bool AudioDevice::StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, bool loop, float volumeScale) {
     if (!samples || state_ != State::Open) return false;
-    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
-        if (Mix_Playing(channel)) continue;
-        // Set the loudness before starting, so the first samples are not
-        // mixed at whatever the previous sound on this voice used.
-        const auto peak = peaks_.find(samples);
-        voices_[channel] = Voice{Ref<AudioSource>(&owner), main, volumeScale, -1, peak != peaks_.end() ? peak->second : 1.0f};
-        ApplyVolumes();
-        if (Mix_PlayChannel(channel, samples, loop ? -1 : 0) < 0) {
-            voices_[channel] = Voice{};
-            return false;
-        }
-        return true;
+    const int channel = VoiceFor(samples);
+    if (channel < 0) {
+        if (!reportedBusy_) Log::Warning("Audio: all " + std::to_string(kVoices) + " voices are busy; a sound was dropped");
+        reportedBusy_ = true;
+        return false;
     }
-    if (!reportedBusy_) Log::Warning("Audio: all " + std::to_string(kVoices) + " voices are busy; a sound was dropped");
-    reportedBusy_ = true;
-    return false;
+    // Set the loudness before starting, so the first samples are not mixed
+    // at whatever the previous sound on this voice used.
+    const auto peak = peaks_.find(samples);
+    voices_[channel] = Voice{Ref<AudioSource>(&owner), main, volumeScale, -1, peak != peaks_.end() ? peak->second : 1.0f,
+                             samples, loop, false, ++starts_};
+    ApplyVolumes();
+    if (Mix_PlayChannel(channel, samples, loop ? -1 : 0) < 0) {
+        voices_[channel] = Voice{};
+        return false;
+    }
+    return true;
 }
 
 void AudioDevice::StopVoices(const AudioSource& owner, bool mainOnly) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,6 +35,12 @@ public:
     static constexpr int kFrequency = 44100;
     static constexpr int kOutputChannels = 2;
     static constexpr int kVoices = 32;
+    // At most this many voices play the same samples at once: many of one
+    // sound together (a crowd falling) sound as a few, each loud enough to
+    // hear, instead of taking every voice at a whisper.
+    static constexpr int kSameSoundVoices = 4;
+    // How long a voice that yields its place takes to fade out, in milliseconds.
+    static constexpr int kYieldFadeMs = 25;
 
     static AudioDevice& Instance();
     AudioDevice(const AudioDevice&) = delete;
@@ -62,7 +69,10 @@ public:
     // worker; Load of any other file works as before.
     void LoadInBackground(std::vector<std::string> files);
 
-    // Starts `samples` on a free voice of `owner`; false when all are busy.
+    // Starts `samples` on a voice of `owner`. A sound already playing on
+    // kSameSoundVoices voices first makes the oldest of them fade out; with
+    // every voice busy the oldest one-shot yields its voice. False only when
+    // every voice holds a loop (said once in the log).
     bool StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, bool loop, float volumeScale);
     // Stops the voices of `owner`: only the one started by Play, or all.
     void StopVoices(const AudioSource& owner, bool mainOnly);
@@ -78,7 +88,14 @@ private:
         float volumeScale = 1.0f;
         int appliedVolume = -1;
         float peak = 1.0f;  // the loudest sample of what it plays, 0 to 1 of full scale
+        const Mix_Chunk* samples = nullptr;
+        bool loop = false;
+        bool yielding = false;      // fading out to make room for a newer sound
+        std::uint64_t started = 0;  // order of starting, to find the oldest
     };
+    // The voice to start a new sound on, after making room as StartVoice
+    // says; -1 when every voice holds a loop.
+    int VoiceFor(const Mix_Chunk* samples);
     // Sets every sounding voice's volume: its own, times one shared gain that
     // keeps the sum of their peaks below full scale, so many sounds at once
     // get quieter together instead of clipping.
@@ -104,6 +121,7 @@ private:
     std::unordered_map<const Mix_Chunk*, float> peaks_;
     std::vector<Voice> voices_;
     bool reportedBusy_ = false;
+    std::uint64_t starts_ = 0;
 
     std::thread loader_;
     std::mutex loadedMutex_;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
@@ -148,10 +149,42 @@ TEST_F(AudioTest, ASourceIsSilentWhileDisabledOrInactiveAndStopsWhenDestroyed) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-TEST_F(AudioTest, WhenEveryVoiceIsBusyExtraSoundsAreDroppedWithOneWarning) {
+TEST_F(AudioTest, ManyOfOneSoundShareAFewVoicesTheOldestFadingWithoutAWarning) {
     AudioSource* source = MakeSource();
-    for (int i = 0; i < AudioDevice::kVoices + 3; ++i) source->PlayOneShot(AudioClip{"win"});
-    EXPECT_EQ(source->playingCount(), AudioDevice::kVoices);
+    for (int i = 0; i < AudioDevice::kVoices + 8; ++i) source->PlayOneShot(AudioClip{"win"});
+    EXPECT_GE(source->playingCount(), AudioDevice::kSameSoundVoices);
+    StepFor(0.15f);  // the yielding ones have faded out; the newest play on
+    EXPECT_EQ(source->playingCount(), AudioDevice::kSameSoundVoices);
+    EXPECT_EQ(WarningsStartingWith("Audio:"), 0);
+}
+
+TEST_F(AudioTest, WithEveryVoiceBusyTheOldestOneShotYieldsAndOnlyLoopsAreNeverCut) {
+    std::vector<AudioSource*> loops;
+    for (int i = 0; i < AudioDevice::kVoices - 2; ++i) {
+        AudioSource* loop = MakeSource("loop" + std::to_string(i));
+        loop->clip = AudioClip{"music"};
+        loop->loop = true;
+        loop->Play();
+        loops.push_back(loop);
+    }
+    AudioSource* shots = MakeSource("shots");
+    shots->PlayOneShot(AudioClip{"win"});
+    shots->PlayOneShot(AudioClip{"coin"});
+    shots->PlayOneShot(AudioClip{"lose"});  // takes the win's voice
+    EXPECT_EQ(shots->playingCount(), 2);
+    for (AudioSource* loop : loops) EXPECT_TRUE(loop->isPlaying());
+    EXPECT_EQ(WarningsStartingWith("Audio:"), 0);
+
+    // Two more loops take the one-shots' voices; then nothing is left to yield.
+    for (int i = 0; i < 2; ++i) {
+        AudioSource* loop = MakeSource("late" + std::to_string(i));
+        loop->clip = AudioClip{"music"};
+        loop->loop = true;
+        loop->Play();
+    }
+    EXPECT_EQ(shots->playingCount(), 0);
+    shots->PlayOneShot(AudioClip{"coin"});
+    EXPECT_EQ(shots->playingCount(), 0);
     EXPECT_EQ(LogCount(LogKind::Warning, "Audio: all 32 voices are busy; a sound was dropped"), 1);
 }
 
