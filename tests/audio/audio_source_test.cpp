@@ -159,6 +159,10 @@ TEST_F(AudioTest, ManyOfOneSoundShareAFewVoicesTheOldestFadingWithoutAWarning) {
 }
 
 TEST_F(AudioTest, WithEveryVoiceBusyTheOldestOneShotYieldsAndOnlyLoopsAreNeverCut) {
+    // Loaded first, so no one-shot can end while another is read from the disk.
+    for (const char* clip : {"music", "win", "lose", "upgrade", "coin"}) {
+        ASSERT_TRUE(world.GetSystem<AudioSystem>().Preload(AudioClip{clip}));
+    }
     std::vector<AudioSource*> loops;
     for (int i = 0; i < AudioDevice::kVoices - 2; ++i) {
         AudioSource* loop = MakeSource("loop" + std::to_string(i));
@@ -169,8 +173,8 @@ TEST_F(AudioTest, WithEveryVoiceBusyTheOldestOneShotYieldsAndOnlyLoopsAreNeverCu
     }
     AudioSource* shots = MakeSource("shots");
     shots->PlayOneShot(AudioClip{"win"});
-    shots->PlayOneShot(AudioClip{"coin"});
-    shots->PlayOneShot(AudioClip{"lose"});  // takes the win's voice
+    shots->PlayOneShot(AudioClip{"lose"});
+    shots->PlayOneShot(AudioClip{"upgrade"});  // takes the win's voice
     EXPECT_EQ(shots->playingCount(), 2);
     for (AudioSource* loop : loops) EXPECT_TRUE(loop->isPlaying());
     EXPECT_EQ(WarningsStartingWith("Audio:"), 0);
