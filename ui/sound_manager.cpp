@@ -65,6 +65,10 @@ void SoundManager::Start() {
     ShowFace(btnMusic, data->GetMusic() == kMusicOn);
 }
 
+void SoundManager::PlayEffect(const engine::AudioClip& clip) {
+    if (instance && !clip.name.empty()) PlayOn(instance->sound, clip);
+}
+
 void SoundManager::PlayCoin() { PlayOn(sound, coin); }
 void SoundManager::PlayConnect() { PlayOn(sound, connect); }
 void SoundManager::PlayDeath() { PlayOn(sound, death); }

@@ -48,6 +48,9 @@ public:
     void PlayDie();
     void PlayWin();
     void PlayLose();
+    // Plays another component's own clip on the effects source (a guard's
+    // blow, a bomb), at the effects' volume.
+    static void PlayEffect(const engine::AudioClip& clip);
 
     void OnClickVibrate();
     void OnClickSound();

@@ -121,17 +121,37 @@ def main():
     write("coin", then(tone(note("B5"), 0.07, "square", decay=0.05),
                        tone(note("E6"), 0.22, "square", decay=0.08)))
     write("connect", tone(880, 0.12, "sine", attack=0.003, decay=0.06, start_freq=440))
-    write("pop", mix((tone(200, 0.08, "sine", attack=0.001, decay=0.03, start_freq=900), 1.0),
-                     (noise(0.02, 0.005, seed=2), 0.2)))
+    # A figure bursting: a bright pitch drop and a puff of noise, short enough to stack.
+    write("pop", mix((tone(180, 0.12, "sine", attack=0.001, decay=0.04, start_freq=1100), 1.0),
+                     (tone(90, 0.12, "triangle", attack=0.001, decay=0.05, start_freq=300), 0.5),
+                     (noise(0.06, 0.015, seed=2, smooth=0.3), 0.45)))
     write("punch", mix((tone(60, 0.15, "sine", attack=0.001, decay=0.05, start_freq=160), 1.0),
                        (noise(0.12, 0.02, seed=3, smooth=0.6), 0.7)))
     write("death", mix((tone(90, 0.5, "triangle", attack=0.002, decay=0.2, start_freq=600), 1.0),
                        (noise(0.4, 0.1, seed=4, smooth=0.8), 0.4)))
+    # A guard's blow: a dull thud under a short metal clank.
+    write("hit", mix((tone(70, 0.18, "sine", attack=0.001, decay=0.05, start_freq=220), 1.0),
+                     (noise(0.1, 0.015, seed=5, smooth=0.2), 0.5),
+                     (tone(1320, 0.12, "triangle", attack=0.001, decay=0.03), 0.25),
+                     (tone(1870, 0.1, "triangle", attack=0.001, decay=0.025), 0.15)))
+    # A bomb: a crack, then a low rumble that rolls off.
+    write("bomb", mix((noise(0.05, 0.01, seed=6), 0.9),
+                      (noise(0.9, 0.25, seed=7, smooth=0.93), 1.6),
+                      (tone(45, 0.8, "sine", attack=0.002, decay=0.25, start_freq=120), 0.9)))
     write("upgrade", then(*[tone(note(n), 0.1, "square", decay=0.06) for n in ("C5", "E5", "G5")],
                           tone(note("C6"), 0.25, "square", decay=0.1)))
-    fanfare = mix(*[(at(i * 0.12, tone(note(n), 1.0 - i * 0.12, "square", decay=0.35)), 0.5)
-                    for i, n in enumerate(("C5", "E5", "G5", "C6"))])
-    write("win", fanfare)
+    # The victory fanfare: a pick-up of three short notes, a held chord in two
+    # voices over a bass, and a drum roll under it.
+    lead = [("G4", 0.0, 0.14), ("G4", 0.16, 0.14), ("G4", 0.32, 0.14), ("C5", 0.48, 0.5), ("G4", 1.0, 0.18),
+            ("C5", 1.2, 0.18), ("E5", 1.4, 1.2)]
+    harmony = [("E4", 0.48, 0.5), ("E4", 1.0, 0.18), ("G4", 1.2, 0.18), ("G4", 1.4, 1.2), ("C5", 1.4, 1.2)]
+    layers = [(at(t, tone(note(n), d, "square", attack=0.01, decay=d * 0.7)), 0.5) for n, t, d in lead]
+    layers += [(at(t, tone(note(n), d, "triangle", attack=0.01, decay=d * 0.7)), 0.35) for n, t, d in harmony]
+    layers += [(at(0.48, tone(note("C3"), 0.5, "triangle", decay=0.3)), 0.6),
+               (at(1.4, tone(note("C3"), 1.2, "triangle", decay=0.6)), 0.6)]
+    layers += [(at(i * 0.06, noise(0.05, 0.015, seed=20 + i, smooth=0.5)), 0.25) for i in range(8)]
+    layers += [(at(1.4, noise(0.3, 0.1, seed=40, smooth=0.4)), 0.3)]
+    write("win", mix(*layers))
     write("lose", then(*[tone(note(n), 0.22, "triangle", attack=0.01, decay=0.15)
                          for n in ("G4", "F#4", "F4")],
                        tone(note("E4"), 0.5, "triangle", attack=0.01, decay=0.25)))

@@ -79,7 +79,7 @@ def road_mark():
 def bomb(name):
     """A round bomb with a lit fuse; it blows up on the ground."""
     return {"name": name, "active": False, "scale": [0.3, 0.3, 0.3], "components": {
-        "Boom": {"explosion": {"ref": name + "/Blast"}, "boom": {"ref": name + "/Body"}},
+        "Boom": {"explosion": {"ref": name + "/Blast"}, "boom": {"ref": name + "/Body"}, "blast": "bomb"},
         "BoxCollider": {"size": [1, 1, 1]},
         "Rigidbody": {"isKinematic": True, "useGravity": False}},
         "children": [
@@ -119,7 +119,7 @@ def guard():
     hand = model["children"][3]["children"][1]
     hand["children"] = [base.part("Spear", "cylinder", "Steel", [0, 0, 0.3], [0.06, 0.6, 0.06], [90, 0, 0])]
     return {"name": "Guard", "components": {
-        "Enemy": {"playerDieEffect": {"template": "GuardDieEffect"}}}, "children": [model]}
+        "Enemy": {"playerDieEffect": {"template": "GuardDieEffect"}, "hit": "hit"}}, "children": [model]}
 
 
 def boss_hats(path):

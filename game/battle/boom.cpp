@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "ui/sound_manager.h"
 
 void Boom::OnCollisionEnter(engine::Collision& collision) {
     engine::GameObject* other = collision.gameObject();
@@ -11,6 +12,7 @@ void Boom::OnCollisionEnter(engine::Collision& collision) {
         body->constraints = engine::RigidbodyConstraints::FreezeAll;
     }
     if (explosion) explosion->SetActive(true);
+    SoundManager::PlayEffect(blast);
     if (boom) boom->SetActive(false);
     engine::Destroy(gameObject(), kLinger);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -11,6 +12,8 @@ public:
 
     engine::Ref<engine::GameObject> explosion;
     engine::Ref<engine::GameObject> boom;
+    // Played on the level's effects source as it blows up.
+    engine::AudioClip blast;
 
     void OnCollisionEnter(engine::Collision& collision) override;
 };

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "game/battle/castle_fight.h"
 #include "game/crowd/die.h"
+#include "ui/sound_manager.h"
 
 void Enemy::Attack() {
     engine::Vector3 to = transform()->position();
@@ -25,6 +26,7 @@ void Enemy::Attack() {
 }
 
 void Enemy::Strike() {
+    SoundManager::PlayEffect(hit);
     if (playerDieEffect) {
         engine::Instantiate(*playerDieEffect, transform()->position(), playerDieEffect->transform()->rotation());
     }

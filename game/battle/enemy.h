@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -14,6 +15,8 @@ public:
 
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> playerDieEffect;
+    // Played on the level's effects source as his blow lands.
+    engine::AudioClip hit;
 
     // Walks to the target's attack point, then strikes.
     void Attack();

@@ -55,8 +55,12 @@ void RegisterBattleTypes(engine::TypeRegistry& registry) {
     registry.Register<Enemy>("Enemy")
         .Field("player", &Enemy::player)
         .Field("playerDieEffect", &Enemy::playerDieEffect)
+        .Field("hit", &Enemy::hit)
         .Method("Attack", &Enemy::Attack);
-    registry.Register<Boom>("Boom").Field("explosion", &Boom::explosion).Field("boom", &Boom::boom);
+    registry.Register<Boom>("Boom")
+        .Field("explosion", &Boom::explosion)
+        .Field("boom", &Boom::boom)
+        .Field("blast", &Boom::blast);
     registry.Register<SkinBoss>("SkinBoss")
         .Field("rightHand", &SkinBoss::rightHand)
         .Field("leftHand", &SkinBoss::leftHand)
