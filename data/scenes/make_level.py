@@ -234,7 +234,18 @@ def in_game():
         [node("Fill", stretch(), image("RoundedRect", GOLD, raycast=False))])
     clock = label("txtTime", "00:00:00", rect((0, -262), (400, 50), anchor=(0.5, 1)), size=36,
                   color=[1, 1, 1, 0.9], bold=False, outline=True)
-    return node("inGameUI", stretch(), {}, [coins, stats, keys, progress, clock, crowd_counter()])
+    return node("inGameUI", stretch(), {}, [coins, stats, keys, progress, clock, crowd_counter(), coin_flights()])
+
+
+def coin_flights():
+    """Where picked-up coins fly to the coin counter from: copies of the inactive Coin below."""
+    path = "Canvas/inGameUI/CoinFlights"
+    return node("CoinFlights", rect((0, 0), (10, 10), anchor=(0, 0)), {"CoinFlight": {
+        "view": {"ref": "Main Camera", "component": "Camera"},
+        "canvas": {"ref": "Canvas", "component": "Canvas"},
+        "coin": {"ref": path + "/Coin"},
+        "target": {"ref": "Canvas/inGameUI/CoinChip/Icon", "component": "RectTransform"}}}, [
+        node("Coin", rect((0, 0), (90, 90)), image("Coin", sliced=False, raycast=False), active=False)])
 
 
 def crowd_counter():
@@ -687,18 +698,21 @@ FIGHT_Y = -2.55
 
 
 def chest():
+    """The bonus level's treasure: a chest to the right of the spot the hero
+    jumps to, large enough to read beside the grown hero from the final view."""
     y = FIGHT_Y
-    coins = {"name": "Coins", "position": [0, y + 0.9, 39.5], "children": [
+    x, z, k = 1.8, 39.0, 1.7  # the chest's centre and its size against a plain box
+    coins = {"name": "Coins", "position": [x, y + 0.9 * k, z], "children": [
         {"template": "ChestCoin", "name": "Coin"}]}
     return {"name": "Chest", "active": False, "components": {"ChestWin": {
         "nap": {"ref": "Combat/Chest/Lid"}, "coin": {"ref": "Combat/Chest/Coins/Coin"}},
         "Castel": {"posWin": {"ref": "Combat/Chest/posWin"}}}, "children": [
-        {"name": "posWin", "position": [0, y, 37]},
-        mesh("Box", "cube", "ChestWood", [0, y + 0.6, 39.5], [2.6, 1.2, 1.6]),
-        mesh("Band", "cube", "Gold", [0, y + 0.6, 39.5], [2.7, 0.2, 1.65]),
-        {"name": "Lid", "position": [0, y + 1.2, 40.3], "children": [
-            mesh("Top", "cube", "ChestWood", [0, 0.2, -0.8], [2.6, 0.4, 1.6]),
-            mesh("Lock", "cube", "Gold", [0, 0, -1.62], [0.4, 0.4, 0.1])]},
+        {"name": "posWin", "position": [-1.6, y, 37]},
+        mesh("Box", "cube", "ChestWood", [x, y + 0.6 * k, z], [2.6 * k, 1.2 * k, 1.6 * k]),
+        mesh("Band", "cube", "Gold", [x, y + 0.6 * k, z], [2.7 * k, 0.2 * k, 1.65 * k]),
+        {"name": "Lid", "position": [x, y + 1.2 * k, z + 0.8 * k], "children": [
+            mesh("Top", "cube", "ChestWood", [0, 0.2 * k, -0.8 * k], [2.6 * k, 0.4 * k, 1.6 * k]),
+            mesh("Lock", "cube", "Gold", [0, 0, -1.62 * k], [0.4 * k, 0.4 * k, 0.1 * k])]},
         coins]}
 
 
@@ -767,6 +781,7 @@ def scene():
         "nextUi": {"ref": "Canvas/nextUI"},
         "upgradeUi": {"ref": "Canvas/upgradeUI"},
         "imgFinger": {"ref": "Canvas/upgradeUI/imgFinger", "component": "Image"},
+        "coinFlight": {"ref": "Canvas/inGameUI/CoinFlights", "component": "CoinFlight"},
         # The leader leads its own crowd list: it fights and celebrates with it.
         "listAddPlayer": [{"ref": "Player"}],
     }

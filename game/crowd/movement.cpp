@@ -111,6 +111,7 @@ void Movement::Recruit(engine::GameObject& group) {
 
 void Movement::PickCoin(engine::GameObject& coin) {
     if (LeaderScreen::current) LeaderScreen::current->CollectCoins(1);
+    if (coinFlight) coinFlight->Launch(coin.transform()->position());
     if (engine::GameObject* effectTemplate = parCoin.get()) {
         if (engine::GameObject* effect = GameCommon::PoolManager::Spawn(effectTemplate)) {
             effect->transform()->SetLocalScale(engine::Vector3(1.0f));

@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/crowd/coin_flight.h"
 
 // The crowd leader: runs forward while the run is on, owns the crowd list,
 // picks up coins, recruits the groups it touches and ends the run when it
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Text> bonusValueText;
     engine::Ref<engine::Image> imgFinger;
     engine::Ref<engine::GameObject> parCoin;
+    // Shows each picked-up coin flying to the coin counter.
+    engine::Ref<CoinFlight> coinFlight;
     bool hasKey = false;
     engine::Ref<engine::ParticleSystem> parUpShield;
     engine::Ref<engine::ParticleSystem> parUpSword;

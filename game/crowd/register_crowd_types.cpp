@@ -4,6 +4,7 @@
 #include "game/crowd/add_players.h"
 #include "game/crowd/animator_pose.h"
 #include "game/crowd/attached_body.h"
+#include "game/crowd/coin_flight.h"
 #include "game/crowd/control_move.h"
 #include "game/crowd/drag.h"
 #include "game/crowd/crowd_counter.h"
@@ -34,6 +35,7 @@ void RegisterCrowdTypes(engine::TypeRegistry& registry) {
         .Field("bonusValueText", &Movement::bonusValueText)
         .Field("imgFinger", &Movement::imgFinger)
         .Field("parCoin", &Movement::parCoin)
+        .Field("coinFlight", &Movement::coinFlight)
         .Field("hasKey", &Movement::hasKey)
         .Field("parUpShield", &Movement::parUpShield)
         .Field("parUpSword", &Movement::parUpSword)
@@ -102,6 +104,12 @@ void RegisterCrowdTypes(engine::TypeRegistry& registry) {
         .Field("behind", &CrowdCounter::behind)
         .Field("bottomMargin", &CrowdCounter::bottomMargin)
         .Field("sideMargin", &CrowdCounter::sideMargin);
+    registry.Register<CoinFlight>("CoinFlight")
+        .Field("view", &CoinFlight::view)
+        .Field("canvas", &CoinFlight::canvas)
+        .Field("coin", &CoinFlight::coin)
+        .Field("target", &CoinFlight::target)
+        .Field("seconds", &CoinFlight::seconds);
     registry.Register<AnimatorPose>("AnimatorPose");
     registry.Register<ReplayEffect>("ReplayEffect");
 }

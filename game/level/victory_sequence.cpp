@@ -8,16 +8,19 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/battle/chest_win.h"
 #include "game/content/theme_manager.h"
+#include "game/crowd/attached_body.h"
 #include "game/crowd/movement.h"
 #include "game/crowd/team_animation.h"
 #include "game/level/follow.h"
 #include "game/level/level_detail.h"
 #include "ui/scene_ui.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -36,6 +39,12 @@ constexpr float kCameraSwing = 1.5f;
 constexpr float kCameraBehindCastle = 40.0f;
 constexpr float kCameraHeight = 5.3f;
 constexpr float kCameraPitch = 7.5f;
+// On a bonus level the camera ends close in front of the chest and looks
+// down on it, past the crowd left at the finish line, so the chest and the
+// grown hero fill the frame instead of the nearest figures' heads.
+constexpr float kBonusCameraBehindChest = 15.0f;
+constexpr float kBonusCameraHeight = 6.0f;
+constexpr float kBonusCameraPitch = 17.0f;
 constexpr float kPanelWait = 5.0f;
 constexpr float kFireworkScale = 4.0f;
 constexpr float kFireworkLasts = 2.0f;
@@ -66,6 +75,9 @@ void VictorySequence::Win(LevelDetail& level) {
         const engine::Vector3 c = view->position();
         engine::Tween::Move(*view, {c.x, c.y - 5.0f, c.z + 8.0f}, kCameraDrop);
     }
+    // A bonus level has no boss whose fall sounds the fanfare: the first figure over the line does.
+    if (level.bonusLevel && !fanfarePlayed && SoundManager::instance) SoundManager::instance->PlayWin();
+    fanfarePlayed = true;
     SetShown(level.objLevel, false);
     SetShown(level.explosion, true);
     SetShown(level.door, false);
@@ -88,10 +100,15 @@ void VictorySequence::Win(LevelDetail& level) {
     }
 
     // The hero keeps its own model; whatever else hangs under it (for the
-    // leader, the crowd) stays behind, so only the hero grows.
+    // leader, the crowd) stays behind, so only the hero grows. A group left
+    // behind stops taking touches: the hero on its way to the castle would
+    // otherwise gather it up again and grow it too.
     engine::Transform* heroTransform = hero->transform();
     for (int i = heroTransform->childCount() - 1; i >= 1; --i) {
-        heroTransform->GetChild(i)->SetParent(level.combatTransform.get(), true);
+        engine::Transform* child = heroTransform->GetChild(i);
+        child->SetParent(level.combatTransform.get(), true);
+        if (!child->gameObject()->GetComponent<AttachedBody>()) continue;
+        if (auto* box = child->gameObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     }
     engine::Tween::Kill(*hero);
     engine::Ref<LevelDetail> self(&level);
@@ -100,8 +117,12 @@ void VictorySequence::Win(LevelDetail& level) {
     });
     engine::Tween::Scale(*heroTransform, engine::Vector3(kHeroScale), kHeroGrow);
     if (view) {
-        engine::Tween::Rotate(*view, {kCameraPitch, 0.0f, 0.0f}, kCameraSwing);
-        engine::Tween::Move(*view, {0.0f, kCameraHeight, posJump.z - kCameraBehindCastle}, kCameraSwing);
+        const bool bonus = level.bonusLevel;
+        engine::Tween::Rotate(*view, {bonus ? kBonusCameraPitch : kCameraPitch, 0.0f, 0.0f}, kCameraSwing);
+        engine::Tween::Move(*view,
+                            {0.0f, bonus ? posJump.y + kBonusCameraHeight : kCameraHeight,
+                             posJump.z - (bonus ? kBonusCameraBehindChest : kCameraBehindCastle)},
+                            kCameraSwing);
     }
 }
 
@@ -110,6 +131,7 @@ void VictorySequence::LandHero(LevelDetail& level, engine::Ref<engine::GameObjec
         ThemeManager* theme = ThemeManager::Instance();
         if (theme && theme->chest) {
             theme->chest->OpenChest();
+            if (SoundManager::instance) SoundManager::instance->PlayCoin();
         } else {
             engine::Log::Warning("LevelDetail: a bonus victory without a chest to open");
         }

@@ -26,4 +26,5 @@ private:
     // when the victory starts.
     int ran = 0;
     engine::Vector3 posJump{0.0f};
+    bool fanfarePlayed = false;
 };
