@@ -157,8 +157,11 @@ public:
     }
 };
 
-TEST_F(DeathsTest, OnABonusLevelEveryFigureCrossingTheLineWinsUpToTheLeader) {
-    world.RegisterScene(1, {"bonus", [this](engine::World& w) {
+class BonusFinishTest : public DeathsTest {
+protected:
+    // A bonus level: the controller counts its victories, the hero's spot lies 12 ahead.
+    CountingLevel& BuildBonus() {
+        world.RegisterScene(1, {"bonus", [this](engine::World& w) {
                                 w.CreateGameObject("GameData")->AddComponent<GameData>();
                                 if (!TimePlay::instance) w.CreateGameObject("TimePlay")->AddComponent<TimePlay>();
                                 auto* detail = w.CreateGameObject("Level")->AddComponent<CountingLevel>();
@@ -171,10 +174,14 @@ TEST_F(DeathsTest, OnABonusLevelEveryFigureCrossingTheLineWinsUpToTheLeader) {
                                 leader_->listAddPlayer.emplace_back(player);
                                 detail->Player = leader_;
                             }});
-    world.LoadSceneImmediate(1);
-    Step();
-    auto* level = dynamic_cast<CountingLevel*>(LevelDetail::instance.get());
-    ASSERT_NE(level, nullptr);
+        world.LoadSceneImmediate(1);
+        Step();
+        return *dynamic_cast<CountingLevel*>(LevelDetail::instance.get());
+    }
+};
+
+TEST_F(BonusFinishTest, EveryFigureCrossingTheLineWinsUpToTheLeader) {
+    CountingLevel* level = &BuildBonus();
     // Side by side, so both reach the line in the same step: the first victory
     // leaves whoever hangs under the leader behind, and only the leader walks on.
     Member(Vector3(-0.6f, 0, 1.0f));
@@ -188,6 +195,24 @@ TEST_F(DeathsTest, OnABonusLevelEveryFigureCrossingTheLineWinsUpToTheLeader) {
     EXPECT_TRUE(level->isSpawnDeffender);
     EXPECT_EQ(leader().transform()->parent(), level->combatTransform.get());
     EXPECT_EQ(&level->listPlayer(), &leader().listAddPlayer) << "the celebration uses the crowd's own list";
+}
+
+TEST_F(BonusFinishTest, TheHeroGrowsAloneAndGathersNoGroupOnHisWayToTheChest) {
+    CountingLevel& level = BuildBonus();
+    // A group running ahead of the leader: its figures cross first, the victory leaves
+    // the group standing, and the leader runs on through it to the line.
+    GameObject* ahead = Place("Group2", Vector3(0, 0, 1.5f));
+    ahead->transform()->SetParent(leader().transform(), true);
+    Place("FinishLine", Vector3(0, 0, 4));
+    leader().PlayGame();
+    RunFor(0.8f);
+    ASSERT_GE(level.wins, 2);
+    EXPECT_NE(ahead->transform()->parent(), leader().transform());
+    RunFor(3.0f);  // the hero has jumped to his spot and grown
+    EXPECT_GT(leader().transform()->localScale().x, 1.5f);
+    for (int i = 1; i < leader().transform()->childCount(); ++i) {
+        ADD_FAILURE() << "still under the hero: " << leader().transform()->GetChild(i)->gameObject()->name;
+    }
 }
 
 }  // namespace

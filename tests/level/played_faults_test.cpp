@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/crowd/coin_flight.h"
+#include "game/crowd/crowd_counter.h"
 #include "game/crowd/movement.h"
 #include "game/level/level_detail.h"
 #include "game/level/time_check.h"
@@ -104,6 +106,65 @@ TEST_F(PlayedFaultsTest, ComingBackWithTheSettingsOpenKeepsTheGamePaused) {
     life.Pause();
     life.Resume();
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(PlayedFaultsTest, TheCrowdBadgeHangsBehindTheCrowdAndKeepsTheTrackAheadClear) {
+    LevelDetail::instance->panelDaily->GetComponent<engine::Canvas>()->SetEnabled(false);
+    leader().PlayGame();
+    RunFor(1.0f);
+    auto* counter = world.FindObjectOfType<CrowdCounter>();
+    ASSERT_NE(counter, nullptr);
+    engine::GameObject* badge = counter->transform()->GetChild(0)->gameObject();
+    ASSERT_TRUE(badge->activeInHierarchy());
+    EXPECT_EQ(counter->label->text, std::to_string(counter->CrowdSize()));
+    const engine::UiRect rect = badge->GetComponent<engine::RectTransform>()->screenBounds();
+    const engine::Vector3 feet = engine::Camera::main()->WorldToScreenPoint(leader().transform()->position());
+    // Screen y runs up: the whole badge lies below the leader's feet, over track already run.
+    EXPECT_LT(rect.max.y, feet.y);
+    EXPECT_GT(rect.min.y, 0.0f);
+    EXPECT_LT(rect.min.x, feet.x);
+    EXPECT_GT(rect.max.x, feet.x);
+}
+
+TEST_F(PlayedFaultsTest, APickedUpCoinFliesToTheCoinCounterAndIsGone) {
+    CoinFlight* flight = leader().coinFlight.get();
+    ASSERT_NE(flight, nullptr);
+    const int before = flight->transform()->childCount();
+    const engine::Vector3 from = leader().transform()->position() + engine::Vector3(0.0f, 0.5f, 4.0f);
+    const engine::Vector3 start = engine::Camera::main()->WorldToScreenPoint(from);
+    flight->Launch(from);
+    flight->Launch(leader().transform()->position() - engine::Vector3(0.0f, 0.0f, 40.0f));  // behind the view
+    ASSERT_EQ(flight->transform()->childCount(), before + 1);
+    engine::GameObject* coin = flight->transform()->GetChild(before)->gameObject();
+    EXPECT_TRUE(coin->activeInHierarchy());
+    const engine::Ref<engine::GameObject> flying(coin);
+    RunFor(flight->seconds * 0.5f);
+    const engine::Vector2 middle = coin->GetComponent<engine::RectTransform>()->screenBounds().center();
+    RunFor(flight->seconds * 0.5f + 0.05f);
+    EXPECT_FALSE(flying) << "the coin is gone once it has landed";
+    const engine::Vector2 counter = flight->target->screenBounds().center();
+    EXPECT_GT(middle.y, start.y) << "on its way up the screen";
+    EXPECT_LT(glm::distance(middle, counter), glm::distance(Vector2(start.x, start.y), counter));
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(flight->target->transform()->localScale().x, 1.0f) << "the counter's swell settles";
+}
+
+TEST_F(PlayedFaultsTest, TheEndPanelsCoverTheBossBarAndTheirVideoButtonsSayWhatTheyPay) {
+    engine::GameObject* boss = world.Instantiate(*world.LoadTemplate("Defender"));
+    ASSERT_NE(boss, nullptr);
+    const auto* bar = boss->GetComponentInChildren<engine::Canvas>();
+    const auto* levelCanvas = world.Find("Canvas")->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(bar && levelCanvas);
+    // Canvases draw in ascending order: the bar first, the panels over it.
+    EXPECT_LT(bar->sortingOrder, levelCanvas->sortingOrder);
+    // A rewarded video on either panel pays 300 coins, and says so.
+    LevelDetail* level = LevelDetail::instance.get();
+    for (const auto& button : {level->btnAdsNext, level->btnAdsRetry}) {
+        ASSERT_TRUE(button);
+        const auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(label, nullptr) << button->gameObject()->name;
+        EXPECT_EQ(label->text, "+300 Video") << button->gameObject()->name;
+    }
 }
 
 }  // namespace
