@@ -13,6 +13,22 @@ std::size_t Home(const Transform* key, std::size_t mask) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
 }
 
+// The transform's own placement, T * R * S, written out rather than multiplied up.
+glm::mat4 LocalMatrix(const Transform& transform) {
+    const glm::mat3 turn = glm::mat3_cast(transform.localRotation());
+    const Vector3 scale = transform.localScale();
+    return glm::mat4(glm::vec4(turn[0] * scale.x, 0.0f), glm::vec4(turn[1] * scale.y, 0.0f),
+                     glm::vec4(turn[2] * scale.z, 0.0f), glm::vec4(transform.localPosition(), 1.0f));
+}
+
+// a * b for two placements (their last rows 0, 0, 0, 1), with none of the products by those zeros.
+glm::mat4 PlacementProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 m;
+    for (int j = 0; j < 3; ++j) m[j] = a[0] * b[j].x + a[1] * b[j].y + a[2] * b[j].z;
+    m[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return m;
+}
+
 }  // namespace
 
 void PosedTransforms::Clear() {
@@ -71,13 +87,11 @@ void PosedTransforms::SetOffset(const Transform& transform, const glm::mat4& off
 
 glm::mat4 PosedTransforms::World(const Transform& transform) {
     if (const Slot* s = Find(transform); s && s->worked) return s->world;
-    glm::mat4 m = transform.parent() ? World(*transform.parent()) : glm::mat4(1.0f);
-    m = glm::translate(m, transform.localPosition());
-    m *= glm::mat4_cast(transform.localRotation());
-    m = glm::scale(m, transform.localScale());
+    glm::mat4 m = LocalMatrix(transform);
+    if (transform.parent()) m = PlacementProduct(World(*transform.parent()), m);
     // Found again: working out the parents may have moved the table.
     Slot& s = SlotFor(transform);
-    if (s.offset != kNoOffset) m *= offsets_[s.offset];
+    if (s.offset != kNoOffset) m = PlacementProduct(m, offsets_[s.offset]);
     s.world = m;
     s.worked = true;
     return m;

@@ -17,7 +17,7 @@ class Transform;
 class PosedTransforms {
 public:
     void Clear();
-    // An extra local matrix applied after the transform's own placement.
+    // An extra local placement (a rotation and shift) applied after the transform's own.
     void SetOffset(const Transform& transform, const glm::mat4& offset);
     glm::mat4 World(const Transform& transform);
 
