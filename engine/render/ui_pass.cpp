@@ -344,7 +344,8 @@ void UiPass::Draw(std::span<const float> vertices, std::span<const std::uint32_t
             DrawIntoLayer(commands, &changed);
         }
         DrawLayer(width, height);
-    } else if (change == Change::None && MakeLayer(width, height)) {
+    } else if (change != Change::Layout && MakeLayer(width, height)) {
+        // Kept from now on: the same layout again (a running timer changes only its text) is drawn in part.
         Upload(vertices, indices);
         DrawIntoLayer(commands, nullptr);
         layerHolds_ = true;

@@ -30,16 +30,16 @@ struct UiPassCommand {
 // bottom-left corner, u, v with v = 0 at a texture's top row, and straight
 // RGBA. Everything here needs the frame's GL context current.
 //
-// An interface that stays as it was (the same triangles, textures and clips
-// two frames running) is drawn once more into a picture of its own, with its
-// colours premultiplied by coverage, and from then on that picture alone is
-// laid over each frame: one full-screen draw instead of every panel, label
-// and icon blended one over another. A change that keeps the layout (the
-// same runs, each with its triangles; a label's text, a colour, a fill or a
-// place within its run changing) is drawn into the picture only where it
-// was and is now: that part of the picture is cleared and every run drawn
-// again clipped to it, so the picture is the one a full redraw would make.
-// Any other change draws the interface directly again.
+// An interface that keeps its layout two frames running (the same runs,
+// each with as many triangles; a label's text, a colour, a fill or a place
+// within a run may change) is drawn once more into a picture of its own,
+// with its colours premultiplied by coverage, and from then on that picture
+// alone is laid over each frame: one full-screen draw instead of every
+// panel, label and icon blended one over another. A change that keeps the
+// layout is drawn into the picture only where the changed runs were and
+// are: that part of the picture is cleared and every run drawn again clipped
+// to it, so the picture is the one a full redraw would make. A change of
+// layout draws the interface directly again.
 class UiPass {
 public:
     // For the current context; null (and logged) when its shaders do not build.
