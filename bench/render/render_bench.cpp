@@ -90,7 +90,9 @@ struct CrowdScene {
 // Each iteration is one whole frame (world step and draw) at 540 x 960, shown
 // in a window when there is a display (run it under xvfb-run), else drawn
 // off-screen and read back; with or without multisampling, and with the
-// panel unchanged or with labels that change every frame.
+// panel unchanged or with labels that change every frame. Its CPU time is the
+// whole process's, the GL's drawing threads included: the work a frame takes,
+// which a busy machine stretches less than the time it waits for.
 void BM_CrowdFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     const int samples = static_cast<int>(state.range(0));
@@ -127,6 +129,7 @@ BENCHMARK(BM_CrowdFrame)
     ->Args({4, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace
