@@ -44,8 +44,10 @@ def effect(name, particles, replay=True):
 
 
 def die_effect():
-    """A puff of the crowd's blue and white where a figure falls."""
-    return effect("DieEffect", burst(26, [0.3, 0.6, 1.0, 1], [1, 1, 1, 0], 5.0, 0.45, 0.7, gravity=0.8))
+    """A pop where a figure falls: a bright burst of the crowd's white and blue,
+    big enough to see in a crowd of hundreds, gone in half a second."""
+    return effect("DieEffect", burst(34, [0.85, 0.95, 1.0, 1], [0.25, 0.5, 1.0, 0], 6.5, 0.7, 0.55, gravity=0.8,
+                                     radius=0.4))
 
 
 def guard_die_effect():

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "game/battle/castle_fight.h"
 #include "game/battle/skin_boss.h"
+#include "game/crowd/crowd_events.h"
 #include "game/crowd/die.h"
 #include "ui/sound_manager.h"
 
@@ -144,6 +145,7 @@ engine::Routine Defender::DeathRoutine() {
         sound->PlayDeath();
     }
     Spawn(PlayerDieEffect, transform()->position());
+    if (CrowdEvents::current) CrowdEvents::current->Vibrate();
     gameObject()->SetActive(false);
     if (CastleFight* fight = CastleFight::current.get()) fight->FightOver(true);
 }

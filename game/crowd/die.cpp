@@ -64,7 +64,10 @@ void Die::OnCollisionEnter(engine::Collision& collision) {
         if (auto* group = gameObject()->GetComponentInParent<AttachedBody>()) group->RemovePlayer(gameObject());
     }
     SpawnAt(playerDieEffect, transform()->position());
-    if (isMainPlayer && CrowdEvents::current) CrowdEvents::current->ShowDefeat();
+    if (isMainPlayer && CrowdEvents::current) {
+        CrowdEvents::current->Vibrate();
+        CrowdEvents::current->ShowDefeat();
+    }
     engine::Ref<engine::GameObject> self(gameObject());
     engine::Tween::DelayedCall(*this, kObstacleFade, [self] {
         if (self) self->SetActive(false);

@@ -83,6 +83,20 @@ TEST_F(DeathsTest, AMemberRunningIntoAWallDiesAndTheLeaderRunsOn) {
     EXPECT_EQ(LogCount(engine::LogKind::Info, "enemy"), 1);
 }
 
+TEST_F(DeathsTest, TheLeaderFallingOnAWallVibratesOnlyWithVibrationSwitchedOn) {
+    for (const int vibrate : {1, 0}) {
+        SCOPED_TRACE(vibrate ? "switched on" : "switched off");
+        BuildLevel();
+        data().SetVibrate(vibrate);
+        const int before = LogCount(engine::LogKind::Info, "vibrate");
+        Place("Wall", Vector3(0, 0, 4));
+        leader().PlayGame();
+        RunFor(0.8f);
+        ASSERT_TRUE(retryUi->activeSelf()) << "the run is lost";
+        EXPECT_EQ(LogCount(engine::LogKind::Info, "vibrate") - before, vibrate);
+    }
+}
+
 TEST_F(DeathsTest, ARunningObstacleKnocksOutAMemberThenFallsAndTouchesNothingMore) {
     BuildLevel();
     GameObject* first = Member(Vector3(0, 0, 1.0f));
