@@ -35,6 +35,43 @@ bool PngHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height)
     return true;
 }
 
+// The widest and the tallest frame a GIF holds. A GIF's header gives the
+// size of its logical screen only, and each frame carries a size of its own,
+// which is what the decoder allocates: a 16 x 16 screen may hold a frame of
+// 20000 x 20000. False when the blocks cannot be walked to the end; the
+// decoder then refuses the file as it would.
+bool GifLargestFrame(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    static constexpr std::uint8_t kTag[] = {'G', 'I', 'F'};
+    if (bytes.size() < 13 || !std::equal(std::begin(kTag), std::end(kTag), bytes.begin())) return false;
+    const auto le16 = [&](std::size_t at) { return int{bytes[at]} | (int{bytes[at + 1]} << 8); };
+    const auto tableBytes = [](std::uint8_t packed) -> std::size_t {
+        return (packed & 0x80) ? 3u << ((packed & 0x07) + 1) : 0u;
+    };
+    // Data sub-blocks: a length byte, that many bytes, until a length of 0.
+    const auto skipSubBlocks = [&](std::size_t at) -> std::size_t {
+        while (at < bytes.size() && bytes[at] != 0) at += 1u + bytes[at];
+        return at + 1;
+    };
+    width = height = 0;
+    std::size_t at = 13 + tableBytes(bytes[10]);
+    while (at < bytes.size()) {
+        const std::uint8_t block = bytes[at];
+        if (block == 0x3B) return true;  // the trailer
+        if (block == 0x21) {             // an extension: its label, then sub-blocks
+            at = skipSubBlocks(at + 2);
+        } else if (block == 0x2C) {      // a frame: place, size, flags, colours, then its pixels
+            if (at + 10 > bytes.size()) return false;
+            width = std::max(width, le16(at + 5));
+            height = std::max(height, le16(at + 7));
+            at = skipSubBlocks(at + 10 + tableBytes(bytes[at + 9]) + 1);
+        } else {
+            return false;
+        }
+    }
+    // Files that end without a trailer are common, and decoders take them.
+    return width > 0 || height > 0;
+}
+
 std::string SizeProblem(int width, int height) {
     return "it is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
            std::to_string(kMaxImageSide) + " a side";
@@ -63,6 +100,13 @@ std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes, const 
     }
     if (sourceWidth <= 0 || sourceHeight <= 0 || sourceWidth > kMaxImageSide || sourceHeight > kMaxImageSide) {
         problem = SizeProblem(sourceWidth, sourceHeight);
+        return nullptr;
+    }
+    int frameWidth = 0;
+    int frameHeight = 0;
+    if (GifLargestFrame(bytes, frameWidth, frameHeight) && (frameWidth > kMaxImageSide || frameHeight > kMaxImageSide)) {
+        problem = "it has a frame of " + std::to_string(frameWidth) + " x " + std::to_string(frameHeight) +
+                  " pixels, more than " + std::to_string(kMaxImageSide) + " a side";
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -31,6 +31,38 @@ TEST(ImageDecoder, ScalesToTheWantedSizeKeepingTheColour) {
     EXPECT_EQ(p[middle + 3], 0xff);
 }
 
+// A 1 x 1 GIF (a two-colour table, a graphic-control extension, one frame),
+// and the same with its frame claiming another size.
+constexpr char kGifBytes[] =
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+    "!\xf9\x04\x00\x00\x00\x00\x00"
+    ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+    "D\x01\x00;";
+const std::string kGif(kGifBytes, sizeof kGifBytes - 1);
+std::string GifWithFrame(int width, int height) {
+    std::string gif = kGif;
+    const std::size_t frame = gif.find(',');
+    gif[frame + 5] = static_cast<char>(width & 0xff);
+    gif[frame + 6] = static_cast<char>(width >> 8);
+    gif[frame + 7] = static_cast<char>(height & 0xff);
+    gif[frame + 8] = static_cast<char>(height >> 8);
+    return gif;
+}
+
+TEST(ImageDecoder, ReadsAGifFrameThatFitsAndRefusesOneLargerThanItsScreenSays) {
+    std::string problem;
+    const auto texture = DecodeImage(Bytes(kGif), "logo", 4, 4, problem);
+    ASSERT_TRUE(texture) << problem;
+    EXPECT_EQ(texture->pixels()[0], 0xff) << "the one red pixel, stretched";
+    EXPECT_EQ(texture->pixels()[1], 0x00);
+
+    // The screen says 1 x 1; the decoder would have allocated the frame's 1.6 GB.
+    EXPECT_FALSE(DecodeImage(Bytes(GifWithFrame(20000, 20000)), "x", 4, 4, problem));
+    EXPECT_EQ(problem, "it has a frame of 20000 x 20000 pixels, more than 4096 a side");
+    EXPECT_FALSE(DecodeImage(Bytes(GifWithFrame(1, 4097)), "x", 4, 4, problem));
+    EXPECT_EQ(problem, "it has a frame of 1 x 4097 pixels, more than 4096 a side");
+}
+
 TEST(ImageDecoder, RefusesWhatIsNotAnImageOrTooLargeOrTruncated) {
     const std::string good = testing_support::SolidPng(8, 8, 0xffffffffu);
     const struct {
