@@ -69,6 +69,13 @@ void GetAppData::OnCatalogue(const std::string& url, const std::vector<std::uint
     for (const AppData& app : *entries) {
         if (app.name != myGameName) listApp.push_back(app);
     }
+    // Each card costs layout every frame and a picture request.
+    if (listApp.size() > kMaxGames) {
+        engine::Log::Warning("Catalogue from \"" + engine::PrintableAddress(url) + "\" lists " +
+                             std::to_string(listApp.size()) + " games; the first " + std::to_string(kMaxGames) +
+                             " are shown");
+        listApp.resize(kMaxGames);
+    }
     ShowAppData();
     ShowAppFull();
 }
@@ -105,18 +112,36 @@ void GetAppData::ShowAppFull() {
 
 void GetAppData::GetTexture(const std::string& link, engine::Ref<engine::Image> logo, int sizeX, int sizeY) {
     if (!logo) return;
-    engine::World::Current().GetSystem<engine::WebRequests>().Get(
-        *logo->gameObject(), link, ImageLimits(), [logo, link, sizeX, sizeY](const engine::WebResponse& response) {
-            // A failed request has already written its line.
-            if (!logo || !response.ok) return;
-            std::string problem;
-            auto texture = engine::DecodeImage(response.body, link, sizeX, sizeY, problem);
-            if (!texture) {
-                engine::Log::Warning("Catalogue picture from \"" + engine::PrintableAddress(link) +
-                                     "\" is unusable: " + problem);
-                return;
-            }
-            logo->sprite = engine::Sprite::FromTexture(texture, texture->name);
-            logo->SetNativeSize();
-        });
+    waitingPictures_.push_back({link, std::move(logo), sizeX, sizeY});
+    RequestPictures();
+}
+
+void GetAppData::RequestPictures() {
+    while (picturesInFlight_ < kMaxPicturesInFlight && !waitingPictures_.empty()) {
+        Picture picture = std::move(waitingPictures_.front());
+        waitingPictures_.pop_front();
+        // A card destroyed meanwhile needs no picture.
+        if (!picture.image) continue;
+        ++picturesInFlight_;
+        // Owned by the catalogue, not the card, so every answer frees its place.
+        engine::World::Current().GetSystem<engine::WebRequests>().Get(
+            *gameObject(), picture.link, ImageLimits(),
+            [self = engine::Ref<GetAppData>(this), picture](const engine::WebResponse& response) {
+                if (!self) return;
+                --self->picturesInFlight_;
+                self->RequestPictures();
+                // A failed request has already written its line.
+                if (!picture.image || !response.ok) return;
+                std::string problem;
+                auto texture = engine::DecodeImage(response.body, picture.link, picture.width, picture.height, problem);
+                if (!texture) {
+                    engine::Log::Warning("Catalogue picture from \"" + engine::PrintableAddress(picture.link) +
+                                         "\" is unusable: " + problem);
+                    return;
+                }
+                engine::Image* image = picture.image.get();
+                image->sprite = engine::Sprite::FromTexture(texture, texture->name);
+                image->SetNativeSize();
+            });
+    }
 }

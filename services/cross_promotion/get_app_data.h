@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,14 @@ class Image;
 // and prepares the full-screen offer of one game picked at random. Logos and
 // the cover arrive later, each on its own; one that fails leaves its image as
 // it was. A failed or unusable answer leaves the catalogue empty, with one
-// log line.
+// log line. A catalogue of more than kMaxGames other games shows the first
+// kMaxGames, said in one line, and at most kMaxPicturesInFlight pictures are
+// requested at a time, the rest waiting their turn in list order.
 class GetAppData : public engine::Component {
 public:
+    static constexpr std::size_t kMaxGames = 50;
+    static constexpr int kMaxPicturesInFlight = 4;
+
     // The catalogue address of a run, when set (the command line's --catalogue): it wins over urlAndroid.
     static inline std::string urlOverride;
 
@@ -50,7 +56,16 @@ private:
     void OnCatalogue(const std::string& url, const std::vector<std::uint8_t>& body);
     void ShowAppData();
     void GetTexture(const std::string& link, engine::Ref<engine::Image> logo, int sizeX, int sizeY);
+    void RequestPictures();
 
+    struct Picture {
+        std::string link;
+        engine::Ref<engine::Image> image;
+        int width;
+        int height;
+    };
+    std::deque<Picture> waitingPictures_;
+    int picturesInFlight_ = 0;
     // The download address the offer's install button opens.
     std::string offerLink_;
 };

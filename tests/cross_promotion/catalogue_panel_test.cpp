@@ -225,6 +225,40 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& test) { return std::string(test.param.label); });
 
+TEST_F(CataloguePanel, AThousandGamesShowTheFirstFiftyAndAskForFourPicturesAtATime) {
+    const std::string logo = testing_support::SolidPng(200, 200, 0x3060c0ffu);
+    server.server().Get(R"(/(logo|cover)\d+\.png)", [logo](const httplib::Request&, httplib::Response& res) {
+        res.set_content(logo, "image/png");
+    });
+    std::string body = R"({"data": [)";
+    for (int i = 0; i < 1000; ++i) body += (i ? "," : "") + Entry("Game " + std::to_string(i), i);
+    Catalogue(body + "]}");
+    server.Start();
+    GetAppData::urlOverride = server.Url("/catalogue.json");
+    world.LoadSceneImmediate(kLevelSceneIndex);
+    Step();
+    LevelDetail::instance->ShowMoreApp();
+    auto& requests = world.GetSystem<engine::WebRequests>();
+    std::size_t mostInFlight = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    do {
+        Step();
+        mostInFlight = std::max(mostInFlight, requests.inFlight());
+        std::this_thread::sleep_for(1ms);
+    } while ((requests.inFlight() > 0 || mostInFlight == 0) && std::chrono::steady_clock::now() < deadline);
+    Step();
+
+    const auto cards = Cards();
+    ASSERT_EQ(cards.size(), GetAppData::kMaxGames);
+    EXPECT_EQ(cards.back()->txtName->text, "Game 49");
+    EXPECT_EQ(mostInFlight, static_cast<std::size_t>(GetAppData::kMaxPicturesInFlight));
+    for (ObjectApp* card : cards) EXPECT_TRUE(card->logo->sprite && card->logo->sprite->texture);
+    EXPECT_TRUE(world.FindObjectOfType<GetAppData>()->bannerFull->sprite->texture) << "the offer's cover comes too";
+    EXPECT_TRUE(Logged(engine::LogKind::Warning, "Catalogue from \"" + server.Url("/catalogue.json") +
+                                                     "\" lists 1000 games; the first 50 are shown"));
+    EXPECT_EQ(Lines(engine::LogKind::Warning) + Lines(engine::LogKind::Error), 1);
+}
+
 TEST_F(CataloguePanel, StalledServerLeavesTheCatalogueEmptyWhileFramesGoOn) {
     server.Stall("/catalogue.json");
     server.Start();
