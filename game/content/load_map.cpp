@@ -1,6 +1,9 @@
 #include "game/content/load_map.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "common/saturating.h"
@@ -69,6 +72,11 @@ void LoadMap::ClearContainer() {
 
 void LoadMap::PlaceObjects(const Map& map) {
     engine::Transform* container = ObjectMap ? ObjectMap->transform() : nullptr;
+    // Positions are finite (the data reader refuses others), so their floors are too.
+    std::map<std::array<float, 3>, int> atSpot;
+    std::size_t placed = 0;
+    std::size_t heaped = 0;
+    std::size_t beyond = 0;
     for (const ObjectInfo& info : map.listObject) {
         const int index = GameCommon::SaturatingAdd(info.id, -1);
         if (index < 0 || index >= static_cast<int>(listObjectTmp.size()) || !listObjectTmp[index]) {
@@ -76,8 +84,28 @@ void LoadMap::PlaceObjects(const Map& map) {
                                std::to_string(info.id) + ", which the template list does not hold");
             continue;
         }
+        int& here = atSpot[{std::floor(info.position.x), std::floor(info.position.y), std::floor(info.position.z)}];
+        if (here >= kMaxObjectsAtOneSpot) {
+            ++heaped;
+            continue;
+        }
+        if (placed >= kMaxMapObjects) {
+            ++beyond;
+            continue;
+        }
+        ++here;
+        ++placed;
         // Placed as it is created, so its colliders never stand at the template's origin.
         gameObject()->world().Instantiate(*listObjectTmp[index]->gameObject(), info.position,
                                           engine::EulerToQuaternion(info.rotation), container);
+    }
+    const std::string mapName = "[LoadMap] Map " + std::to_string(map.ID);
+    if (heaped > 0) {
+        engine::Log::Error(mapName + " heaps " + std::to_string(heaped) + " more objects on spots already holding " +
+                           std::to_string(kMaxObjectsAtOneSpot) + "; they are not placed");
+    }
+    if (beyond > 0) {
+        engine::Log::Error(mapName + " places " + std::to_string(placed + beyond) + " objects; only the first " +
+                           std::to_string(kMaxMapObjects) + " are placed");
     }
 }

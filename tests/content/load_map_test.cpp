@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <climits>
 
 #include <memory>
@@ -165,6 +167,31 @@ TEST_F(LoadMapTest, BadMapIndexOrTemplateNumberIsLoggedAndSkipped) {
     EXPECT_EQ(LevelDetail::instance->idLV, 1);
     EXPECT_TRUE(Logged(engine::LogKind::Warning, "Game data: the stored \"level\" -2147483648 is out of range; it is stored as 0"));
     EXPECT_FALSE(Logged(engine::LogKind::Error, "[LoadMap] No map -2147483648 among 4 maps; the track stays empty"));
+}
+
+TEST_F(LoadMapTest, ObjectsHeapedAtOneSpotOrPastTheCapAreSkippedWithOneLineEach) {
+    // 50,000 copies inside one unit cube, a ninth object in the next cube up
+    // the track (spots are bounded by whole units), then the cube's own limit
+    // again just below zero.
+    std::vector<ObjectInfo> heap(50000, ObjectInfo{1, Vector3(0.2f, 0.0f, 30.7f), Vector3(0)});
+    heap.push_back({1, Vector3(0.2f, 0.0f, 31.0f), Vector3(0)});
+    for (int i = 0; i < 10; ++i) heap.push_back({2, Vector3(-0.5f, -0.1f, -0.01f * (i + 1)), Vector3(0)});
+    normal[0] = MakeMap(1, false, heap);
+    BuildLevel(0, 1, false);
+    EXPECT_EQ(container->transform()->childCount(), 8 + 1 + 8);
+    EXPECT_TRUE(Logged(engine::LogKind::Error,
+                       "[LoadMap] Map 1 heaps 49994 more objects on spots already holding 8; they are not placed"));
+
+    std::vector<ObjectInfo> row;
+    for (int i = 0; i < 20000; ++i) row.push_back({1 + i % 3, Vector3(0, 0, 2.0f * i), Vector3(0)});
+    normal[1] = MakeMap(2, false, row);
+    BuildLevel(1, 1, false);
+    ASSERT_EQ(container->transform()->childCount(), static_cast<int>(LoadMap::kMaxMapObjects));
+    EXPECT_NEAR(container->transform()->GetChild(499)->position().z, 998.0f, 1e-3f) << "the first ones, in order";
+    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] Map 2 places 20000 objects; only the first 500 are placed"));
+    EXPECT_EQ(std::count_if(log().lines.begin(), log().lines.end(),
+                            [](const auto& line) { return line.text.starts_with("[LoadMap]"); }),
+              2);
 }
 
 // With 12 maps, level 13 onwards goes round maps 3 to 12 again; bonus levels stay bonus levels.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,6 +78,26 @@ TEST_F(ShippedMapsTest, EveryMapPlacesKnownTemplatesAndEndsAtAFinishLine) {
             }
         }
     }
+}
+
+// The loader's limits on objects per map and per spot leave every shipped map whole.
+TEST_F(ShippedMapsTest, EveryMapPlacesAllItsObjects) {
+    LoadMap* loader = Loader();
+    ASSERT_NE(loader, nullptr);
+    engine::GameObject* track = world.CreateGameObject("Track");
+    loader->ObjectMap = track;
+    for (const auto* list : {&loader->listDataMap, &loader->listDataMapBonus}) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            loader->LoadDataMap(static_cast<int>(i), *list);
+            Step();
+            ASSERT_TRUE((*list)[i]);
+            EXPECT_EQ(static_cast<std::size_t>(track->transform()->childCount()), (*list)[i]->listObject.size())
+                << "map " << (*list)[i]->ID;
+        }
+    }
+    EXPECT_EQ(std::count_if(log().lines.begin(), log().lines.end(),
+                            [](const auto& line) { return line.text.starts_with("[LoadMap]"); }),
+              0);
 }
 
 }  // namespace
