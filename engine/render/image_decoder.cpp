@@ -35,41 +35,14 @@ bool PngHeaderSize(std::span<const std::uint8_t> bytes, int& width, int& height)
     return true;
 }
 
-// The widest and the tallest frame a GIF holds. A GIF's header gives the
-// size of its logical screen only, and each frame carries a size of its own,
-// which is what the decoder allocates: a 16 x 16 screen may hold a frame of
-// 20000 x 20000. False when the blocks cannot be walked to the end; the
-// decoder then refuses the file as it would.
-bool GifLargestFrame(std::span<const std::uint8_t> bytes, int& width, int& height) {
-    static constexpr std::uint8_t kTag[] = {'G', 'I', 'F'};
-    if (bytes.size() < 13 || !std::equal(std::begin(kTag), std::end(kTag), bytes.begin())) return false;
-    const auto le16 = [&](std::size_t at) { return int{bytes[at]} | (int{bytes[at + 1]} << 8); };
-    const auto tableBytes = [](std::uint8_t packed) -> std::size_t {
-        return (packed & 0x80) ? 3u << ((packed & 0x07) + 1) : 0u;
-    };
-    // Data sub-blocks: a length byte, that many bytes, until a length of 0.
-    const auto skipSubBlocks = [&](std::size_t at) -> std::size_t {
-        while (at < bytes.size() && bytes[at] != 0) at += 1u + bytes[at];
-        return at + 1;
-    };
-    width = height = 0;
-    std::size_t at = 13 + tableBytes(bytes[10]);
-    while (at < bytes.size()) {
-        const std::uint8_t block = bytes[at];
-        if (block == 0x3B) return true;  // the trailer
-        if (block == 0x21) {             // an extension: its label, then sub-blocks
-            at = skipSubBlocks(at + 2);
-        } else if (block == 0x2C) {      // a frame: place, size, flags, colours, then its pixels
-            if (at + 10 > bytes.size()) return false;
-            width = std::max(width, le16(at + 5));
-            height = std::max(height, le16(at + 7));
-            at = skipSubBlocks(at + 10 + tableBytes(bytes[at + 9]) + 1);
-        } else {
-            return false;
-        }
-    }
-    // Files that end without a trailer are common, and decoders take them.
-    return width > 0 || height > 0;
+struct StbPixelsDeleter {
+    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+using StbPixelsPtr = std::unique_ptr<stbi_uc, StbPixelsDeleter>;
+
+bool IsGif(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kTag[] = {'G', 'I', 'F', '8'};
+    return bytes.size() >= 4 && std::equal(std::begin(kTag), std::end(kTag), bytes.begin());
 }
 
 std::string SizeProblem(int width, int height) {
@@ -102,17 +75,31 @@ std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes, const 
         problem = SizeProblem(sourceWidth, sourceHeight);
         return nullptr;
     }
-    int frameWidth = 0;
-    int frameHeight = 0;
-    if (GifLargestFrame(bytes, frameWidth, frameHeight) && (frameWidth > kMaxImageSide || frameHeight > kMaxImageSide)) {
-        problem = "it has a frame of " + std::to_string(frameWidth) + " x " + std::to_string(frameHeight) +
-                  " pixels, more than " + std::to_string(kMaxImageSide) + " a side";
-        return nullptr;
+    // A GIF's header gives the size of its logical screen only, and each frame
+    // carries a size of its own: SDL_image sizes its surface by the first
+    // frame it can read, which a 35-byte file sets to 20000 x 20000 behind a
+    // 16 x 16 screen. stb_image composes the frame onto the screen checked
+    // above and refuses one reaching outside it, so GIFs are decoded by it.
+    StbPixelsPtr gifPixels;
+    SurfacePtr decoded;
+    if (IsGif(bytes)) {
+        int gifWidth = 0;
+        int gifHeight = 0;
+        int gifChannels = 0;
+        gifPixels.reset(stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &gifWidth, &gifHeight,
+                                              &gifChannels, 4));
+        if (!gifPixels) {
+            problem = std::string("it could not be decoded: ") + stbi_failure_reason();
+            return nullptr;
+        }
+        decoded.reset(SDL_CreateRGBSurfaceWithFormatFrom(gifPixels.get(), gifWidth, gifHeight, 32, gifWidth * 4,
+                                                         SDL_PIXELFORMAT_RGBA32));
+    } else {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        decoded.reset(stream ? IMG_Load_RW(stream, 1) : nullptr);
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
     if (!decoded) {
-        problem = std::string("it could not be decoded: ") + IMG_GetError();
+        problem = std::string("it could not be decoded: ") + (gifPixels ? SDL_GetError() : IMG_GetError());
         return nullptr;
     }
     // Both surfaces in one 32-bit layout so the smooth stretch can run.

@@ -3,8 +3,8 @@
 // Turns an encoded image (PNG, JPEG, GIF, BMP, TGA) from outside the game
 // into a texture of a given size. The header is read first: an image wider or
 // taller than kMaxImageSide is refused before any pixel is decoded, so a small
-// file that claims to be huge costs nothing. A GIF's frames are sized apart
-// from its header's screen, so each frame's size is read and checked too.
+// file that claims to be huge costs nothing. GIFs are decoded onto the
+// screen their header gives, so a frame claiming more is refused too.
 // Safe to call from any thread.
 
 #include <cstddef>

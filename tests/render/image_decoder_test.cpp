@@ -56,11 +56,15 @@ TEST(ImageDecoder, ReadsAGifFrameThatFitsAndRefusesOneLargerThanItsScreenSays) {
     EXPECT_EQ(texture->pixels()[0], 0xff) << "the one red pixel, stretched";
     EXPECT_EQ(texture->pixels()[1], 0x00);
 
-    // The screen says 1 x 1; the decoder would have allocated the frame's 1.6 GB.
-    EXPECT_FALSE(DecodeImage(Bytes(GifWithFrame(20000, 20000)), "x", 4, 4, problem));
-    EXPECT_EQ(problem, "it has a frame of 20000 x 20000 pixels, more than 4096 a side");
-    EXPECT_FALSE(DecodeImage(Bytes(GifWithFrame(1, 4097)), "x", 4, 4, problem));
-    EXPECT_EQ(problem, "it has a frame of 1 x 4097 pixels, more than 4096 a side");
+    // The screen says 1 x 1; the frame's own size would have had 1.6 GB
+    // allocated. A stray byte before the frame, which SDL_image passes over,
+    // does not hide it.
+    std::string stray = GifWithFrame(20000, 20000);
+    stray.insert(stray.find('!'), 1, '\0');
+    for (const std::string& gif : {GifWithFrame(20000, 20000), GifWithFrame(1, 4097), GifWithFrame(2, 1), stray}) {
+        EXPECT_FALSE(DecodeImage(Bytes(gif), "x", 4, 4, problem));
+        EXPECT_TRUE(problem.starts_with("it could not be decoded: ")) << problem;
+    }
 }
 
 TEST(ImageDecoder, RefusesWhatIsNotAnImageOrTooLargeOrTruncated) {
