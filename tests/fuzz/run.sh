@@ -16,12 +16,13 @@ build="${VARNOK_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 targets=(
   "template_loader_fuzzer:tests/fuzz/seeds/template:4096"
   "scene_loader_fuzzer:tests/fuzz/seeds/scene tests/fuzz/seeds/template:8192"
-  "map_loader_fuzzer:data/assets/maps:16384"
+  "map_loader_fuzzer:data/assets/maps tests/fuzz/seeds/map:16384"
   "animator_controller_fuzzer:data/animations:8192"
   "material_fuzzer:data/materials:1024"
   "script_fuzzer:tests/fuzz/seeds/script:4096"
   "prefs_dump_fuzzer:tests/fuzz/seeds/prefs:2048"
   "catalogue_decoder_fuzzer:tests/fuzz/seeds/catalogue:8192"
+  "image_decoder_fuzzer:tests/fuzz/seeds/image:4096"
 )
 if [ "$#" -gt 0 ]; then
   chosen=()
