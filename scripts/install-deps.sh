@@ -13,7 +13,7 @@ packages=(
   libbullet-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libstb-dev
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils xdotool
 )
 
 missing=()

@@ -143,6 +143,29 @@ void GameScriptHost::Call(const ScriptAction& action) {
     registry()->Call(*component, method, *arg);
 }
 
+void GameScriptHost::Input(const ScriptAction& action) {
+    auto& input = world_.GetSystem<engine::InputSystem>();
+    const engine::Vector2 at(action.fromX, action.fromY);
+    switch (action.kind) {
+        case ScriptAction::Kind::Mouse: input.InjectMouse(at, action.buttons); break;
+        case ScriptAction::Kind::Touch:
+            if (action.target == "cancel") {
+                input.InjectTouchCancel(action.finger);
+            } else {
+                input.InjectTouch(action.finger, at, action.target == "down");
+            }
+            break;
+        case ScriptAction::Kind::Key:
+            input.InjectKey(action.target == "Backspace" ? engine::Key::Backspace
+                            : action.target == "Escape"  ? engine::Key::Escape
+                                                         : engine::Key::Return);
+            break;
+        case ScriptAction::Kind::Text: input.InjectText(action.target); break;
+        case ScriptAction::Kind::Screen: input.SetScreenSize(action.width, action.height); break;
+        default: break;
+    }
+}
+
 void GameScriptHost::App(const std::string& what) {
     auto& life = world_.GetSystem<engine::ApplicationLifecycle>();
     if (what == "pause") life.Pause();

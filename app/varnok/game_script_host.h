@@ -34,6 +34,7 @@ public:
     void App(const std::string& what) override;
     void Shot(const std::string& file) override;
     void Dump(const std::string& file) override;
+    void Input(const ScriptAction& action) override;
     // What the dump action writes (state_dump.h), the interface laid out as
     // it would be drawn now; none without editor data.
     std::optional<nlohmann::json> State();

@@ -79,6 +79,7 @@ const std::vector<ValueFlag>& ValueFlags() {
         {"--prefs", PathInto(&Options::prefsFile), "a file"},
         {"--data", PathInto(&Options::dataDir), "a folder"},
         {"--script", PathInto(&Options::scriptFile), "a file"},
+        {"--record", PathInto(&Options::recordFile), "a file"},
         {"--audio-capture", PathInto(&Options::audioCaptureFile), "a file"},
         {"--sdk-config", PathInto(&Options::sdkConfigFile), "a file"},
         {"--analytics", PathInto(&Options::analyticsFile), "a file"},
@@ -112,6 +113,7 @@ std::string UsageText() {
            "  --seconds S           quit after S seconds of simulated time\n"
            "  --seed N              seed the random generator (same seed, same input: same game)\n"
            "  --script FILE         play a script of timed actions (JSON Lines; see README)\n"
+           "  --record FILE         write what the player does to FILE as a script that replays the run\n"
            "  --log FILE            also append the log to FILE\n"
            "  --prefs FILE          keep the preferences in FILE (default: in the user's data folder)\n"
            "  --data DIR            read scenes, templates and data assets from DIR\n"

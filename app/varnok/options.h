@@ -19,6 +19,8 @@ struct Options {
     // The editor-data folder; empty means $VARNOK_DATA or the source tree's data/.
     std::string dataDir;
     std::string scriptFile;
+    // What the player does goes to this file as a recording, a script that replays the run.
+    std::string recordFile;
     int windowWidth = 540;
     int windowHeight = 960;
     // Played sound goes to this file (raw 16-bit stereo) instead of a device.

@@ -1,8 +1,40 @@
 #include "app/varnok/script_player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace varnok {
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions, ScriptHost& host) : host_(host) {
+    for (ScriptAction& action : actions) {
+        using Kind = ScriptAction::Kind;
+        const Kind kind = action.kind;
+        drivesInput_ = drivesInput_ || (kind != Kind::App && kind != Kind::Call && kind != Kind::Shot &&
+                                        kind != Kind::Dump && kind != Kind::Recording);
+        if (kind == Kind::Recording) continue;
+        if (kind == Kind::Step) {
+            const long frame = *action.frame;
+            if (steps_.empty()) firstStep_ = frame;
+            // Lengths count only for frames after the last one given (the reader said so of the others).
+            const auto index = static_cast<std::size_t>(frame - firstStep_);
+            if (frame < firstStep_ || index < steps_.size()) continue;
+            steps_.resize(index + 1, std::numeric_limits<float>::quiet_NaN());
+            steps_[index] = static_cast<float>(action.seconds);
+        } else if (action.recorded()) {
+            recorded_.push_back(std::move(action));
+        } else {
+            actions_.push_back(std::move(action));
+        }
+    }
+}
+
+std::optional<float> ScriptPlayer::RecordedStep(long frame) const {
+    if (frame < firstStep_ || frame - firstStep_ >= static_cast<long>(steps_.size())) return std::nullopt;
+    const float step = steps_[static_cast<std::size_t>(frame - firstStep_)];
+    if (std::isnan(step)) return std::nullopt;
+    return step;
+}
 
 void ScriptPlayer::Continue(double now) {
     switch (gesture_) {
@@ -47,10 +79,21 @@ void ScriptPlayer::Begin(const ScriptAction& action, double now) {
         case ScriptAction::Kind::App: host_.App(action.target); break;
         case ScriptAction::Kind::Shot: host_.Shot(action.target); break;
         case ScriptAction::Kind::Dump: host_.Dump(action.target); break;
+        case ScriptAction::Kind::Mouse:
+        case ScriptAction::Kind::Touch:
+        case ScriptAction::Kind::Key:
+        case ScriptAction::Kind::Text:
+        case ScriptAction::Kind::Screen: host_.Input(action); break;
+        case ScriptAction::Kind::Recording:
+        case ScriptAction::Kind::Step: break;  // read by the runner's setup and by the constructor
     }
 }
 
-void ScriptPlayer::Tick(double now) {
+void ScriptPlayer::Tick(double now, long frame) {
+    // Recorded lines are input as it came, in the order it came, fingers and all.
+    while (nextRecorded_ < recorded_.size() && *recorded_[nextRecorded_].frame <= frame) {
+        Begin(recorded_[nextRecorded_++], now);
+    }
     // A finger can only do one thing at a time: the next gesture waits until
     // the current one has let go. Other actions run beside it.
     // The finger also rests for the frame on which it let go, so an up and the

@@ -24,17 +24,31 @@ public:
     virtual void App(const std::string& what) = 0;
     virtual void Shot(const std::string& file) = 0;
     virtual void Dump(const std::string& file) = 0;
+    // A recorded line (mouse, touch, key, text, screen, app) handed to the
+    // input system or the lifecycle as it came.
+    virtual void Input(const ScriptAction& action) = 0;
 };
 
 // Runs a script's actions, in file order, at the first frame at or after
 // their time. A tap is a finger down on one frame and up on the next; a drag
-// moves the finger a little every frame.
+// moves the finger a little every frame. A recording's lines keep their own
+// order and run before the frame they name, beside the timed ones; its frame
+// lengths are handed to the runner, which steps them.
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<ScriptAction> actions, ScriptHost& host) : actions_(std::move(actions)), host_(host) {}
-    // Call once per frame, before the frame runs, with unscaled seconds since start.
-    void Tick(double now);
-    bool finished() const { return next_ >= actions_.size() && gesture_ == Gesture::None; }
+    ScriptPlayer(std::vector<ScriptAction> actions, ScriptHost& host);
+    // Call once per frame, before the frame runs, with unscaled seconds since
+    // start and the number of frames run so far.
+    void Tick(double now, long frame = -1);
+    bool finished() const {
+        return next_ >= actions_.size() && nextRecorded_ >= recorded_.size() && gesture_ == Gesture::None;
+    }
+    // The recorded length of `frame`; none where the script holds none.
+    std::optional<float> RecordedStep(long frame) const;
+    bool hasRecordedSteps() const { return !steps_.empty(); }
+    // Whether the script moves the pointer (taps, drags, recorded input):
+    // a window then takes no pointer of its own and no real frame times.
+    bool drivesInput() const { return drivesInput_; }
 
 private:
     enum class Gesture { None, TapDown, Drag };
@@ -43,6 +57,12 @@ private:
     void Begin(const ScriptAction& action, double now);
 
     std::vector<ScriptAction> actions_;
+    std::vector<ScriptAction> recorded_;
+    std::size_t nextRecorded_ = 0;
+    // steps_[i] is the length of frame firstStep_ + i; NaN where none was recorded.
+    long firstStep_ = 0;
+    std::vector<float> steps_;
+    bool drivesInput_ = false;
     ScriptHost& host_;
     std::size_t next_ = 0;
     Gesture gesture_ = Gesture::None;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/scenes/scenes.h"
+#include "app/varnok/frame_listener.h"
 #include "app/varnok/script_player.h"
 #include "app/varnok/simulation_times.h"
 #include "app/varnok/startup_timeline.h"
@@ -42,20 +43,26 @@ void WindowRunner::Run(std::optional<double> seconds, ScriptPlayer* script, std:
 bool WindowRunner::Frame(std::optional<double> seconds, ScriptPlayer* script) {
     auto& life = world_.GetSystem<engine::ApplicationLifecycle>();
     if (life.quitting() || (seconds && engine::Time::unscaledTime >= *seconds)) return false;
-    pump_.Poll(script == nullptr);
-    if (script) script->Tick(static_cast<double>(frames_) * kScriptFrameSeconds);
+    const bool driven = script && script->drivesInput();
+    const bool recorded = script && script->hasRecordedSteps();
+    pump_.Poll(!driven);
+    if (script) script->Tick(recorded || !driven ? elapsed_ : static_cast<double>(frames_) * kScriptFrameSeconds, frames_);
     if (life.quitting()) return false;
     const double now = SteadySeconds();
     const double delta = now - lastSeconds_;
     lastSeconds_ = now;
     // The first frame has nothing before it to measure: count it as one display frame.
-    const bool fixed = script != nullptr || frames_ == 0;
-    const auto step = static_cast<float>(fixed ? kScriptFrameSeconds : delta);
+    const bool fixed = driven || frames_ == 0;
+    auto step = static_cast<float>(fixed ? kScriptFrameSeconds : delta);
+    if (recorded) step = script->RecordedStep(frames_).value_or(step);
+    if (listener_) listener_->BeforeStep(step);
     if (times_) {
         times_->Step(world_, step);
     } else {
         world_.Step(step);
     }
+    if (listener_) listener_->AfterStep();
+    elapsed_ += step;
     ++frames_;
     if (!opened_) {
         // The boot frame runs with no window: the boot scene only hands

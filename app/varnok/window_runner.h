@@ -12,6 +12,7 @@ class World;
 
 namespace varnok {
 
+class FrameListener;
 class ScriptPlayer;
 class SimulationTimes;
 class StartupTimeline;
@@ -37,6 +38,10 @@ public:
     // a browser at once: the runner, the world and the script must outlive
     // the run, for instance by `stopped` owning them.
     void Run(std::optional<double> seconds, ScriptPlayer* script, std::function<void()> stopped);
+    // Told of every frame from the next Run on.
+    void SetFrameListener(FrameListener* listener) { listener_ = listener; }
+    // Called with n for each press of function key Fn.
+    void SetFunctionKeyHandler(std::function<void(int n)> handler) { pump_.SetFunctionKeyHandler(std::move(handler)); }
     // Frames run so far, the boot frame included.
     long frames() const { return frames_; }
     // Frames drawn so far: all but the boot frame once the window is open.
@@ -50,10 +55,13 @@ private:
     engine::EventPump pump_;
     StartupTimeline* timeline_;
     SimulationTimes* times_;
+    FrameListener* listener_ = nullptr;
     bool opened_ = false;
     bool openFailed_ = false;
     long frames_ = 0;
     double lastSeconds_ = 0;
+    // Unscaled seconds stepped so far.
+    double elapsed_ = 0;
 
     bool Open();
     // One pass of the loop; false once the run is over.

@@ -9,6 +9,8 @@ namespace engine {
 // the same game.
 class Random {
 public:
+    // The seed the generator starts from when none is given.
+    static constexpr std::uint32_t kDefaultSeed = 5489u;
     static void InitState(std::uint32_t seed);
     // Integer in [a, b): b is excluded; returns a when the range is empty.
     static int Range(int a, int b);

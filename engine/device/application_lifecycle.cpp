@@ -51,18 +51,21 @@ bool ApplicationLifecycle::HandleEvent(const SDL_Event& event) {
 void ApplicationLifecycle::Pause() {
     if (paused_ || quitting_) return;
     paused_ = true;
+    if (observer_) observer_("pause");
     world_.NotifyApplicationPause(true);
 }
 
 void ApplicationLifecycle::Resume() {
     if (!paused_ || quitting_) return;
     paused_ = false;
+    if (observer_) observer_("resume");
     world_.NotifyApplicationPause(false);
 }
 
 void ApplicationLifecycle::Quit() {
     if (quitting_) return;
     quitting_ = true;
+    if (observer_) observer_("quit");
     world_.NotifyApplicationQuit();
 }
 

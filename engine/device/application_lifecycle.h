@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/world_system.h"
 #include "engine/platform/visibility_watch.h"
 
@@ -31,6 +33,10 @@ public:
     // Safe to call on every way out of the run: only the first call notifies.
     void Quit();
 
+    // Called with "pause", "resume" or "quit" whenever one is notified; an
+    // empty function stops the calls.
+    void SetObserver(std::function<void(const char* change)> observer) { observer_ = std::move(observer); }
+
     bool paused() const { return paused_; }
     bool quitting() const { return quitting_; }
 
@@ -39,6 +45,7 @@ private:
     bool paused_ = false;
     bool quitting_ = false;
     VisibilityWatch visibility_;
+    std::function<void(const char*)> observer_;
 };
 
 }  // namespace engine

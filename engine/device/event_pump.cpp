@@ -14,15 +14,31 @@ bool IsPointerEvent(Uint32 type) {
            type == SDL_FINGERDOWN || type == SDL_FINGERMOTION || type == SDL_FINGERUP;
 }
 
-void InjectMouse(InputSystem& input) {
-    int x = 0, y = 0;
-    const Uint32 state = SDL_GetMouseState(&x, &y);
+int ButtonsOf(Uint32 state) {
     int buttons = 0;
     if (state & SDL_BUTTON_LMASK) buttons |= InputSystem::kLeftButton;
     if (state & SDL_BUTTON_RMASK) buttons |= InputSystem::kRightButton;
     if (state & SDL_BUTTON_MMASK) buttons |= InputSystem::kMiddleButton;
+    return buttons;
+}
+
+// The mouse as the event saw it, not as it is when the queue is read: a
+// click whose press and release come in one frame is still a press, then a
+// release (the input system spreads them over two frames).
+void InjectMouse(InputSystem& input, const SDL_Event& event, Uint32& held) {
+    int x = 0, y = 0;
+    if (event.type == SDL_MOUSEMOTION) {
+        held = event.motion.state;
+        x = event.motion.x;
+        y = event.motion.y;
+    } else {
+        const Uint32 mask = SDL_BUTTON(event.button.button);
+        held = event.type == SDL_MOUSEBUTTONDOWN ? held | mask : held & ~mask;
+        x = event.button.x;
+        y = event.button.y;
+    }
     input.InjectMouse({static_cast<float>(x), static_cast<float>(input.screenHeight()) - static_cast<float>(y)},
-                      buttons);
+                      ButtonsOf(held));
 }
 
 void InjectKey(InputSystem& input, SDL_Keycode key) {
@@ -62,7 +78,7 @@ void EventPump::Poll(bool pointerInput) {
         switch (event.type) {
             case SDL_MOUSEMOTION:
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: InjectMouse(input); break;
+            case SDL_MOUSEBUTTONUP: InjectMouse(input, event, mouseButtons_); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
@@ -74,9 +90,15 @@ void EventPump::Poll(bool pointerInput) {
             case SDL_TEXTINPUT:
                 if (textEntry_) input.InjectText(event.text.text);
                 break;
-            case SDL_KEYDOWN:
-                if (textEntry_) InjectKey(input, event.key.keysym.sym);
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                if (key >= SDLK_F1 && key <= SDLK_F12) {
+                    if (functionKey_ && !event.key.repeat) functionKey_(static_cast<int>(key - SDLK_F1) + 1);
+                } else if (textEntry_) {
+                    InjectKey(input, key);
+                }
                 break;
+            }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     input.SetScreenSize(event.window.data1, event.window.data2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class World;
@@ -17,10 +19,16 @@ public:
     // With `pointerInput` false (a scripted run) mouse and finger events are
     // dropped, so only the script moves the pointer.
     void Poll(bool pointerInput);
+    // Called with n for each press of function key Fn (1..12), whether or
+    // not a control takes text; the key goes nowhere else.
+    void SetFunctionKeyHandler(std::function<void(int n)> handler) { functionKey_ = std::move(handler); }
 
 private:
     World& world_;
     bool textEntry_ = false;
+    // The SDL buttons held, as the mouse events so far said.
+    unsigned mouseButtons_ = 0;
+    std::function<void(int)> functionKey_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,20 @@ struct TypedInput {
     bool isKey = false;
     Key key = Key::Return;
     std::string text;
+};
+
+// One injection into the input system, as it came: what a recorder keeps to
+// play the same input back. Positions are pixels from the bottom-left corner.
+struct InputEvent {
+    enum class Kind { Touch, TouchCancel, Mouse, ScreenSize, Text, Key };
+    Kind kind = Kind::Touch;
+    int fingerId = 0;     // Touch, TouchCancel
+    Vector2 position{0.0f};  // Touch, Mouse
+    bool down = false;    // Touch
+    int buttons = 0;      // Mouse: the held MouseButtons
+    int width = 0, height = 0;  // ScreenSize
+    Key key = Key::Return;      // Key
+    std::string text;           // Text
 };
 
 // The one way input gets into the game: the window runner, the script
@@ -50,6 +65,9 @@ public:
     // Whether a control is taking typed text, so the platform should deliver
     // it (and show an on-screen keyboard where there is one).
     void SetTextEntry(bool on) { textEntry_ = on; }
+    // Called with every injection above, before it takes effect; an empty
+    // function stops the calls.
+    void SetObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
     bool textEntry() const { return textEntry_; }
 
     void BeginFrame() override;
@@ -72,6 +90,11 @@ private:
     std::vector<TypedInput> typed_;
     std::vector<TypedInput> nextTyped_;
     bool textEntry_ = false;
+    std::function<void(const InputEvent&)> observer_;
+
+    void Tell(const InputEvent& event) {
+        if (observer_) observer_(event);
+    }
 };
 
 }  // namespace engine

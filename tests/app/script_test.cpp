@@ -28,6 +28,10 @@ public:
     void App(const std::string& what) override { calls.push_back("app " + what); }
     void Shot(const std::string& file) override { calls.push_back("shot " + file); }
     void Dump(const std::string& file) override { calls.push_back("dump " + file); }
+    void Input(const ScriptAction& a) override {
+        calls.push_back("input " + std::to_string(static_cast<int>(a.kind)) + " " + a.target + " @" +
+                        std::to_string(now).substr(0, 4));
+    }
 };
 
 using ScriptTest = testing_support::TestWorld;

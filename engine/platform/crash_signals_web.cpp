@@ -1,0 +1,8 @@
+#include "engine/platform/crash_signals.h"
+
+namespace engine {
+
+void InstallCrashHandler(void (*)(int)) {}
+void RemoveCrashHandler() {}
+
+}  // namespace engine
