@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "engine/core/std_compat.h"
 #include "engine/input/input_system.h"
 
@@ -12,6 +14,11 @@ namespace {
 // A float as the shortest text of its exact double value: read back as a
 // double and narrowed, it is the same float again, with no rounding twice.
 void Number(std::string& out, float value) {
+    // "-0" would read back as the whole number 0.
+    if (value == 0.0f && std::signbit(value)) {
+        out += "-0.0";
+        return;
+    }
     char text[32];
     const auto end = engine::ToChars(text, text + sizeof text, static_cast<double>(value)).ptr;
     out.append(text, end);

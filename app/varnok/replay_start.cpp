@@ -86,18 +86,18 @@ void ReplayStart::Adjust(Options& options) {
 void ReplayStart::Apply(const std::string& dataHash) const {
     const std::string recordedHash = start_.value("dataHash", "");
     if (recordedHash != dataHash) {
-        engine::Log::Warning("Replay of " + file_ + ": the data folder differs from the recorded run's (" + dataHash +
+        engine::Log::Warning("Replay: the data folder differs from the recorded run's (" + dataHash +
                              ", recorded " + recordedHash + "); replaying anyway");
     }
     const std::string version = start_.value("version", "");
     if (version != ProgramVersion()) {
-        engine::Log::Warning("Replay of " + file_ + ": this program is version " + ProgramVersion() +
+        engine::Log::Warning("Replay: this program is version " + ProgramVersion() +
                              ", the recorded run's was " + version + "; replaying anyway");
     }
     const nlohmann::json prefs = start_.value("prefs", nlohmann::json::object());
     if (!prefs.is_object()) return;
     if (storeGiven_ && !engine::PlayerPrefs::Keys().empty()) {
-        engine::Log::Warning("Replay of " + file_ + ": " + engine::PlayerPrefs::Path() +
+        engine::Log::Warning("Replay: " + engine::PlayerPrefs::Path() +
                              " already holds stored progress, which is kept; the replay plays on it, not on the "
                              "recorded run's, and may part from it");
         return;
@@ -110,7 +110,7 @@ void ReplayStart::Apply(const std::string& dataHash) const {
         } else if (value.is_string()) {
             engine::PlayerPrefs::SetString(key, value.get<std::string>());
         } else {
-            engine::Log::Warning("Replay of " + file_ + ": stored value " + key + " is not an int, float or text; left out");
+            engine::Log::Warning("Replay: stored value " + key + " is not an int, float or text; left out");
         }
     }
 }

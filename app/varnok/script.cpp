@@ -158,7 +158,9 @@ void CheckRecordedFrames(const std::vector<ScriptAction>& actions, const std::st
     const auto where = [&](const ScriptAction& a) { return "Script " + fileName + ":" + std::to_string(a.line) + ": "; };
     long latest = -1;
     long lastStep = -1;
-    bool first = true;
+    // Only a recording (a script with its first line) is missing what it does not start with.
+    bool first = std::any_of(actions.begin(), actions.end(),
+                             [](const ScriptAction& a) { return a.kind == ScriptAction::Kind::Recording; });
     for (const ScriptAction& action : actions) {
         if (!action.recorded()) continue;
         const long frame = *action.frame;

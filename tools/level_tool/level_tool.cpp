@@ -1,6 +1,7 @@
 #include "tools/level_tool/level_tool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "tools/level_tool/autopilot.h"
 #include "tools/level_tool/child_processes.h"
 #include "tools/level_tool/map_checker.h"
+#include "tools/level_tool/replay_command.h"
 
 namespace level_tool {
 
@@ -28,7 +30,8 @@ constexpr const char* kUsage =
     "usage: level_tool record SCENE.json MAP.json --id N --heal H --enemies E [--bonus] [--data DIR]\n"
     "       level_tool layout MAP_NAME SCENE.json [--data DIR]\n"
     "       level_tool check [--maps Map01,Bonus2,...] [--seed N] [--attempts N] [--jobs N] [--no-drive]\n"
-    "                        [--damage earned|N,...] [--no-fight] [--verbose] [--data DIR]\n";
+    "                        [--damage earned|N,...] [--no-fight] [--verbose] [--data DIR]\n"
+    "       level_tool replay RECORDING [--until SECONDS] [--dump OUT.json] [--shot OUT.png] [--data DIR]\n";
 
 constexpr int kEarned = 0;
 
@@ -61,6 +64,10 @@ struct Options {
     bool verbose = false;
     // Damage upgrade levels to fight each castle at; kEarned stands for the level earned by then.
     std::vector<int> damage{kEarned};
+    // replay: the moment to stop at, and what to write there.
+    std::optional<double> until;
+    std::string dump;
+    std::string shot;
 };
 
 std::optional<Options> Parse(const std::vector<std::string>& args) {
@@ -101,6 +108,15 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
                         return std::nullopt;
                     }
                 }
+            } else if (a == "--until" && hasValue) {
+                std::size_t used = 0;
+                const double t = std::stod(args[++i], &used);
+                if (used != args[i].size() || !std::isfinite(t) || t < 0) return std::nullopt;
+                o.until = t;
+            } else if (a == "--dump" && hasValue) {
+                o.dump = args[++i];
+            } else if (a == "--shot" && hasValue) {
+                o.shot = args[++i];
             } else if (a == "--no-drive") {
                 o.drive = false;
             } else if (a == "--maps" && hasValue) {
@@ -308,12 +324,16 @@ int Run(const std::vector<std::string>& args) {
     const bool record = options && options->positional.size() == 3 && options->positional[0] == "record";
     const bool layout = options && options->positional.size() == 3 && options->positional[0] == "layout";
     const bool check = options && options->positional.size() == 1 && options->positional[0] == "check";
-    if (!record && !layout && !check) {
+    const bool replay = options && options->positional.size() == 2 && options->positional[0] == "replay";
+    if (!record && !layout && !check && !replay) {
         std::cerr << kUsage;
         return 2;
     }
     // The game's sound is not what the tool is about: no sound device is needed.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (replay) {
+        return Replay({options->positional[1], options->until, options->dump, options->shot, options->dataDir});
+    }
     engine::World world;
     varnok::RegisterScenes(world, options->dataDir);
     if (check) return Check(world, *options);
