@@ -13,8 +13,7 @@
 
 namespace varnok {
 
-InputRecorder::InputRecorder(engine::World& world, FlightRecorder& flight, std::function<std::string()> header,
-                             const std::string& file)
+InputRecorder::InputRecorder(engine::World& world, FlightRecorder& flight, Header header, const std::string& file)
     : world_(world), flight_(flight), header_(std::move(header)) {
     if (!file.empty()) {
         file_ = std::fopen(file.c_str(), "wb");
@@ -28,6 +27,7 @@ InputRecorder::InputRecorder(engine::World& world, FlightRecorder& flight, std::
 InputRecorder::~InputRecorder() {
     world_.GetSystem<engine::InputSystem>().SetObserver({});
     world_.GetSystem<engine::ApplicationLifecycle>().SetObserver({});
+    StartWriting(true);
     if (file_) std::fclose(file_);
 }
 
@@ -59,16 +59,20 @@ void InputRecorder::Line(const std::string& line) {
     if (file_) std::fputs(line.c_str(), file_);
 }
 
+void InputRecorder::StartWriting(bool wait) {
+    if (!header_) return;
+    const std::optional<std::string> first = header_(wait);
+    if (!first) return;
+    header_ = nullptr;
+    flight_.SetHeader(*first);
+    if (file_) std::fputs(first->c_str(), file_);
+    for (const std::string& line : waiting_) Line(line);
+    waiting_.clear();
+    waiting_.shrink_to_fit();
+}
+
 void InputRecorder::BeforeStep(float seconds) {
-    if (header_) {
-        const std::string first = header_();
-        header_ = nullptr;
-        flight_.SetHeader(first);
-        if (file_) std::fputs(first.c_str(), file_);
-        for (const std::string& line : waiting_) Line(line);
-        waiting_.clear();
-        waiting_.shrink_to_fit();
-    }
+    StartWriting(false);
     Line(RecordedStepLine(frame_, seconds));
     ++frame_;
     elapsed_ += seconds;

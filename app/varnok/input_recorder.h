@@ -24,14 +24,16 @@ class FlightRecorder;
 // keyed to the frame it came before, and every frame's length, so a replay
 // steps the same times. The lines go to the flight recorder's memory and,
 // with --record, to a file as they come (flushed every frame). Nothing is
-// written before the first frame, when the first line is known; lines that
-// come earlier wait for it. A third finger down while two are held asks the
-// flight recorder for a write.
+// written before the first line is known (the data folder's hash is made in
+// the background and no frame waits for it); lines that come earlier wait
+// for it. A third finger down while two are held asks the flight recorder
+// for a write.
 class InputRecorder : public FrameListener {
 public:
-    // `header` makes the first line, '\n' included; `file` may be empty.
-    InputRecorder(engine::World& world, FlightRecorder& flight, std::function<std::string()> header,
-                  const std::string& file);
+    // The first line, '\n' included, once it can be made; with `wait`, it waits until it can.
+    using Header = std::function<std::optional<std::string>(bool wait)>;
+    // `file` may be empty.
+    InputRecorder(engine::World& world, FlightRecorder& flight, Header header, const std::string& file);
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
     ~InputRecorder() override;
@@ -41,11 +43,13 @@ public:
 
 private:
     void Observe(const engine::InputEvent& event);
+    // Writes the first line and what waited for it, once it is known.
+    void StartWriting(bool wait);
     void Line(const std::string& line);
 
     engine::World& world_;
     FlightRecorder& flight_;
-    std::function<std::string()> header_;
+    Header header_;
     std::FILE* file_ = nullptr;
     std::vector<std::string> waiting_;
     std::vector<int> fingersDown_;

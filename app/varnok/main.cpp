@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +76,8 @@ struct Session {
         auto header = std::make_shared<nlohmann::json>(varnok::RecordingHeader(options, ""));
         recorder = std::make_unique<varnok::InputRecorder>(
             world, *flight,
-            [header, dataHash] {
+            [header, dataHash](bool wait) -> std::optional<std::string> {
+                if (!wait && dataHash.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
                 (*header)["recording"]["dataHash"] = dataHash.get();
                 return header->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
             },

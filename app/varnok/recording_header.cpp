@@ -21,8 +21,17 @@ namespace {
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 
+// FNV-1a's step taken eight bytes at a time (little-endian words, then the
+// last bytes one by one): a few milliseconds for the shipped data.
 void Mix(std::uint64_t& hash, const char* bytes, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) word = word << 8 | static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(b)]);
+        hash ^= word;
+        hash *= kFnvPrime;
+    }
+    for (; i < size; ++i) {
         hash ^= static_cast<unsigned char>(bytes[i]);
         hash *= kFnvPrime;
     }
@@ -52,7 +61,7 @@ std::string DataFolderHash(const std::string& folder) {
         Mix(hash, bytes.data(), bytes.size());
     }
     char text[32];
-    std::snprintf(text, sizeof text, "fnv1a64:%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(text, sizeof text, "fnv64:%016llx", static_cast<unsigned long long>(hash));
     return text;
 }
 

@@ -14,8 +14,8 @@ std::string ProgramVersion();
 
 // A hash of everything the game reads from the data folder: every file under
 // it but the generators (*.py), by relative path, size and bytes, in path
-// order. "fnv1a64:" and 16 hex digits; the same folder gives the same text
-// on every host.
+// order, with FNV-1a's step over 64-bit words. "fnv64:" and 16 hex digits;
+// the same folder gives the same text on every host.
 std::string DataFolderHash(const std::string& folder);
 
 // Makes a run's start explicit, so a recording can name it: the generator's

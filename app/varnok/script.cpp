@@ -204,8 +204,7 @@ std::vector<ScriptAction> ParseScript(const std::string& text, const std::string
         ScriptAction action;
         action.line = number;
         // A recording cut off mid-write ends inside its last line.
-        const bool cutShort = !j && in.peek() == std::char_traits<char>::eof() && !text.empty() && text.back() != '
-';
+        const bool cutShort = !j && in.peek() == std::char_traits<char>::eof() && !text.empty() && text.back() != '\n';
         const std::string problem = cutShort ? "not JSON: the file ends inside this line (cut short?)"
                                     : !j     ? "not JSON (at " + why.path + ": expected " + why.expected + ")"
                                              : ReadAction(*j, action);

@@ -205,12 +205,18 @@ TEST_F(RecordingTest, RecordsEveryFrameAndAThirdFingerAsksForAWrite) {
     Scratch dir;
     FlightRecorder flight(dir / "flight.jsonl", "");
     {
-        InputRecorder recorder(world, flight, [] { return std::string("{\"recording\":{}}\n"); }, dir / "rec.jsonl");
+        // The first line is known from the second frame on.
+        bool known = false;
+        InputRecorder recorder(
+            world, flight,
+            [&known](bool) { return known ? std::optional<std::string>("{\"recording\":{}}\n") : std::nullopt; },
+            dir / "rec.jsonl");
         auto& input = world.GetSystem<engine::InputSystem>();
         input.InjectMouse({10, 20}, 1);  // before the first frame: waits for the first line
         recorder.BeforeStep(0.02f);
         world.Step(0.02f);
         recorder.AfterStep();
+        known = true;
         for (int finger = 1; finger <= 3; ++finger) input.InjectTouch(finger, {1, 1}, true);
         input.InjectMouse({10, 20}, 1);  // the same mouse again
         world.GetSystem<engine::ApplicationLifecycle>().Pause();

@@ -12,7 +12,11 @@ namespace level_tool {
 //   layout MAP_NAME SCENE.json
 //       lays the data map "MAP_NAME" (e.g. maps/Map03) out with the shipped
 //       map loader and writes the result as a scene file to inspect
-// Both take --data DIR for the data folder. Returns the process exit code.
+//   check [...]
+//       checks and plays every shipped map
+//   replay RECORDING [--until T] [--dump OUT] [--shot OUT]
+//       replays a recording headless (replay_command.h)
+// All take --data DIR for the data folder. Returns the process exit code.
 int Run(const std::vector<std::string>& args);
 
 }  // namespace level_tool
