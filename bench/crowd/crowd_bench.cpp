@@ -140,7 +140,8 @@ BENCHMARK(BM_CrowdMidRun)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Iterations(k
 
 // The same run drawn in a 540 x 960 window (run it under xvfb-run) through a
 // camera riding behind the leader, at the game's distance or three times as
-// far, with the whole crowd laid in its view on the map's road. With
+// far, with the whole crowd laid in its view on the map's road. Its CPU time
+// is the whole process's, the GL's drawing threads included. With
 // VARNOK_BENCH_SHOT=PREFIX each run ends with PREFIX-SIZE-DISTANCE.png.
 void BM_CrowdMidRunWindowed(benchmark::State& state) {
     RunningCrowd run(static_cast<int>(state.range(0)), CrowdPlace::InView);
@@ -171,6 +172,7 @@ BENCHMARK(BM_CrowdMidRunWindowed)
     ->Args({1000, 1})
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace
