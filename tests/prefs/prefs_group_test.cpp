@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -79,6 +83,36 @@ TEST_F(PrefsGroupTest, AProcessKilledAtAnyWriteOfAGroupLeavesAllOfItOrNone) {
     store.reset();
     EXPECT_EQ(Contents(file), kAfter);
     EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+}
+
+// The same with the process really killed by a signal at each write.
+TEST_F(PrefsGroupTest, AProcessKilledBySignalAtAnyWriteOfAGroupLeavesNoneOfIt) {
+    const int start = vfs.writes();
+    ASSERT_TRUE(Buy(*store));
+    const int writes = vfs.writes() - start;
+    store->SetInt("coin", 500);
+    store->SetInt("Item4", 0);
+    store->DeleteKey("skin");
+    store.reset();
+    ASSERT_GE(writes, 2);
+    for (int kill = 1; kill <= writes; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            auto dying = PrefsStore::Open(file);
+            const int opened = vfs.writes();
+            vfs.beforeWrite = [&](int n) {
+                if (n - opened == kill) raise(SIGKILL);
+            };
+            Buy(*dying);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(Contents(file), kBefore);
+    }
 }
 
 TEST_F(PrefsGroupTest, AGroupThatCannotBeStoredLeavesTheStoreAsItWasWithOneLine) {
