@@ -29,7 +29,7 @@ bool OfferDownload(const std::string& path, const std::string& name) {
                    if (link.href) URL.revokeObjectURL(link.href);
                    link.href = URL.createObjectURL(new Blob([bytes], {type : 'application/x-ndjson'}));
                    link.download = name;
-                   link.textContent = 'Save the last minute of play (' + name + ')';
+                   link.textContent = 'Save a recording of this play';
                    return 1;
                },
                path.c_str(), name.c_str()) != 0;
