@@ -175,9 +175,10 @@ def upgrade_burst(name, colour):
 
 
 def group_layout(n):
-    """Figures of a group in a loose cluster of rows of up to three."""
+    """Figures of a group in a loose cluster of rows: two or three abreast,
+    five in the big groups, so that they stand as wide as a lane and a half."""
     spots = []
-    per_row = 2 if n <= 4 else 3
+    per_row = 2 if n <= 4 else 3 if n <= 9 else 5
     for i in range(n):
         row, col = divmod(i, per_row)
         in_row = min(per_row, n - row * per_row)
