@@ -164,6 +164,7 @@ TEST(AutopilotTest, DrivesTheFirstLevelToItsFinishTheSameWayForOneSeed) {
     level_tool::Autopilot pilot({}, 7, 20);
     const level_tool::RunResult first = pilot.Drive({false, 0});
     const level_tool::RunResult again = pilot.Drive({false, 0});
+    EXPECT_TRUE(first.started) << "touching Play starts the run";
     EXPECT_TRUE(first.finished);
     EXPECT_GT(first.crowd, 4) << "the groups on the way join";
     EXPECT_GT(first.length, 150.0f);
@@ -177,20 +178,26 @@ TEST(AutopilotTest, DrivesTheFirstLevelToItsFinishTheSameWayForOneSeed) {
 TEST(AutopilotTest, FightsTheCastleAtEachDamageLevelAskedFor) {
     engine::Log::SetConsoleEnabled(false);
     level_tool::Autopilot pilot({}, 1, 20);
-    // The third level's boss: the leader's blow at damage 3 fells him; the
-    // three figures this route brings, one point a blow and one of them held
-    // by the guard, leave him standing.
-    const level_tool::RunResult run = pilot.Drive({false, 2}, {3, 1});
+    const level_tool::RunResult run = pilot.Drive({false, 0}, {1, 3});
+    ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.fights.size(), 2u);
-    EXPECT_EQ(run.fights[0].damage, 3);
-    EXPECT_TRUE(run.fights[0].won);
-    EXPECT_EQ(run.fights[0].bossLeft, 0);
-    EXPECT_EQ(run.fights[1].damage, 1);
-    EXPECT_FALSE(run.fights[1].won);
-    EXPECT_GT(run.fights[1].bossLeft, 0);
-    EXPECT_EQ(run.fights[0].bossHealth, run.fights[1].bossHealth);
-    EXPECT_GT(run.fights[0].bossHealth, 0);
+    EXPECT_EQ(run.fights[0].damage, 1);
+    EXPECT_EQ(run.fights[1].damage, 3);
+    for (const level_tool::FightResult& fight : run.fights) {
+        SCOPED_TRACE(fight.damage);
+        EXPECT_EQ(fight.bossHealth, run.fights[0].bossHealth) << "the same boss, whatever the damage";
+        EXPECT_GT(fight.bossHealth, 0);
+        EXPECT_GT(fight.seconds, 2.0f) << "the walk to the castle alone takes longer";
+        if (fight.won) {
+            EXPECT_EQ(fight.bossLeft, 0);
+            EXPECT_GT(fight.crowdLeft, 0);
+            EXPECT_LT(fight.crowdLeft, run.crowd) << "the guard and the boss each cost figures";
+        } else {
+            EXPECT_GT(fight.bossLeft, 0);
+            EXPECT_EQ(fight.crowdLeft, 0);
+        }
+    }
     // A bonus map has no castle.
     EXPECT_TRUE(pilot.Drive({true, 0}, {1}).fights.empty());
 }

@@ -14,7 +14,10 @@
 #include "engine/physics/box_collider.h"
 #include "tools/level_tool/collider_box.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/battle/defender.h"
 #include "game/content/load_map.h"
 #include "game/crowd/control_move.h"
@@ -26,10 +29,13 @@ namespace level_tool {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTapFinger = 1;
 // Longest run allowed, in seconds of game time: the longest track takes about 75 s.
 constexpr float kTimeLimit = 150.0f;
 // Longest castle fight allowed, in seconds of game time after the finish line.
-constexpr float kFightLimit = 90.0f;
+constexpr float kFightLimit = 180.0f;
+// Seconds after the finish line when the crowd stands before the castle, its first wave sent.
+constexpr float kShotAt = 6.0f;
 // The stored level whose normal map the tool swaps for the one to drive, and
 // the one that draws a bonus map.
 constexpr int kNormalLevel = 1;
@@ -38,6 +44,9 @@ constexpr int kBonusLevel = 5;
 constexpr float kFigureTop = 1.9f;
 constexpr float kHalfWidth = 0.55f;
 constexpr float kLookAhead = 7.0f;
+// What the whole crowd's way weighs beside the leader's (10).
+constexpr float kCrowdCare = 8.0f;
+constexpr float kGroupPull = 3.0f;
 constexpr float kLane = 3.2f;
 constexpr float kLateralStep = 0.18f;  // sideways units the finger asks for each frame
 // A hold lasts until this far past the spot where a run died; a run that
@@ -46,20 +55,31 @@ constexpr float kLateralStep = 0.18f;  // sideways units the finger asks for eac
 constexpr float kHoldPast = 3.0f;
 constexpr float kClearPast = 4.0f;
 
-// The killing parts and the groups to recruit that stand ahead of `at`.
+// The killing parts ahead of the crowd, the groups to recruit ahead of the
+// leader, and where each figure of the crowd stands from the leader (the
+// crowd hangs under the leader, so it moves sideways with him as one).
 struct View {
     std::vector<Box> killers;
     std::vector<engine::Vector3> groups;
+    std::vector<engine::Vector3> crowd;
 };
 
-View Look(engine::World& world, const engine::Vector3& at) {
+View Look(engine::World& world, const Movement& leader) {
     View view;
+    const engine::Vector3 at = leader.transform()->position();
+    float front = at.z;
+    for (const engine::Ref<engine::GameObject>& figure : leader.listAddPlayer) {
+        if (!figure || !figure->activeInHierarchy() || figure.get() == leader.gameObject()) continue;
+        const engine::Vector3 offset = figure->transform()->position() - at;
+        view.crowd.push_back(offset);
+        front = std::max(front, at.z + offset.z);
+    }
     for (engine::BoxCollider* collider : world.FindObjectsOfType<engine::BoxCollider>()) {
         if (!collider->enabled()) continue;
         const engine::GameObject& object = *collider->gameObject();
         if (object.CompareTag("Enemy") || object.CompareTag("Enemy2")) {
             const Box box = WorldBox(*collider);
-            if (box.max.z > at.z - 1.0f && box.min.z < at.z + kLookAhead && box.min.y < kFigureTop &&
+            if (box.max.z > at.z - 1.0f && box.min.z < front + kLookAhead && box.min.y < kFigureTop &&
                 box.max.y > 0.0f) {
                 view.killers.push_back(box);
             }
@@ -71,20 +91,30 @@ View Look(engine::World& world, const engine::Vector3& at) {
     return view;
 }
 
-// How bad heading for lateral spot `x` is from where the leader stands.
-float Danger(const View& view, const engine::Vector3& at, float x) {
+// How close to the killing parts a figure standing at `from` comes when it
+// heads for lateral spot `x`.
+float Threat(const View& view, const engine::Vector3& from, float x) {
     float danger = 0.0f;
     for (const Box& box : view.killers) {
-        const float dz = std::max(0.0f, box.min.z - at.z);
+        if (box.max.z < from.z - 1.0f || box.min.z > from.z + kLookAhead) continue;
+        const float dz = std::max(0.0f, box.min.z - from.z);
         // Close by, the whole sideways sweep from here to x must be clear.
-        const float from = dz < 2.5f ? std::min(at.x, x) : x;
-        const float to = dz < 2.5f ? std::max(at.x, x) : x;
-        if (box.max.x > from - kHalfWidth && box.min.x < to + kHalfWidth) danger += 10.0f / (1.0f + dz);
+        const float left = dz < 2.5f ? std::min(from.x, x) : x;
+        const float right = dz < 2.5f ? std::max(from.x, x) : x;
+        if (box.max.x > left - kHalfWidth && box.min.x < right + kHalfWidth) danger += 10.0f / (1.0f + dz);
     }
-    float score = danger * 10.0f + std::abs(x - at.x) * 0.3f + std::abs(x) * 0.05f;
-    for (const engine::Vector3& g : view.groups) {
-        if (std::abs(g.x - x) < 1.0f) score -= 0.6f;
-    }
+    return danger;
+}
+
+// How bad heading for lateral spot `x` is: the leader's way first, then the
+// crowd's (all of it weighs a little less than the leader), then staying
+// near the middle and reaching the groups ahead.
+float Danger(const View& view, const engine::Vector3& at, float x) {
+    float score = Threat(view, at, x) * 10.0f + std::abs(x - at.x) * 0.3f + std::abs(x) * 0.05f;
+    const float perFigure = kCrowdCare / static_cast<float>(std::max<std::size_t>(1, view.crowd.size()));
+    for (const engine::Vector3& offset : view.crowd) score += Threat(view, at + offset, x + offset.x) * perFigure;
+    // A group met square on joins in line with the crowd, not out at its side.
+    for (const engine::Vector3& g : view.groups) score -= kGroupPull * std::max(0.0f, 1.0f - std::abs(g.x - x) / 1.5f);
     return score;
 }
 
@@ -120,8 +150,34 @@ private:
     float y_ = 300.0f;
 };
 
+// Touches the Play button at its place on the screen and lets go, as a
+// player's finger does; true once the leader runs.
+bool TapPlay(engine::World& world, const Movement& leader) {
+    engine::GameObject* play = world.Find("btnPlay");
+    const auto* rect = play ? play->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    world.GetSystem<engine::UiSystem>().LayoutNow();
+    const engine::UiRect bounds = rect->screenBounds();
+    const engine::Vector2 centre = (bounds.min + bounds.max) * 0.5f;
+    auto& input = world.GetSystem<engine::InputSystem>();
+    input.InjectTouch(kTapFinger, centre, true);
+    world.Step(kFrame);
+    input.InjectTouch(kTapFinger, centre, false);
+    world.Step(kFrame);
+    return leader.movingToTarget;
+}
+
+// Draws the frame off-screen at 540 x 960 and saves it as a PNG.
+void SaveShot(engine::World& world, const std::string& path) {
+    auto& render = world.GetSystem<engine::RenderSystem>();
+    if (!render.hasDevice() && !render.CreateOffscreen(540, 960)) return;
+    render.Render();
+    render.SaveScreenshot(path);
+}
+
 // Lets the castle fight play out; the crowd is left to it, as a player's is.
-FightResult PlayFight(engine::World& world, LevelDetail& level, int damage) {
+// With `shot`, the fight is drawn once the crowd has gathered at the castle.
+FightResult PlayFight(engine::World& world, LevelDetail& level, int damage, const std::string& shot) {
     FightResult fight;
     fight.damage = damage;
     engine::Ref<LevelDetail> alive(&level);
@@ -132,10 +188,12 @@ FightResult PlayFight(engine::World& world, LevelDetail& level, int damage) {
             fight.bossLeft = boss->heal;
             if (boss->heal <= 0) {
                 fight.won = true;
+                fight.crowdLeft = static_cast<int>(level.listPlayer().size());
                 break;
             }
         }
         if (level.retryUI && level.retryUI->activeSelf()) break;
+        if (!shot.empty() && clock < kShotAt && clock + kFrame >= kShotAt) SaveShot(world, shot);
         world.Step(kFrame);
     }
     fight.seconds = clock;
@@ -144,7 +202,7 @@ FightResult PlayFight(engine::World& world, LevelDetail& level, int damage) {
 
 }  // namespace
 
-RunResult Autopilot::Drive(const MapChoice& map, const std::vector<int>& damageLevels) {
+RunResult Autopilot::Drive(const MapChoice& map, const std::vector<int>& damageLevels, const std::string& shot) {
     RunResult result;
     std::vector<Hold> holds;
     const int damage = map.bonus || damageLevels.empty() ? 0 : damageLevels.front();
@@ -183,10 +241,12 @@ RunResult Autopilot::Drive(const MapChoice& map, const std::vector<int>& damageL
         if (!past) break;
     }
     result.attempts = attempts;
+    result.started = run.started;
     result.finished = run.finished;
     result.crowd = run.crowd;
     result.length = run.at.z;
     result.seconds = run.seconds;
+    if (run.finished && run.fought && !shot.empty()) run = Run(map, holds, damage, shot);
     if (run.finished && run.fought) {
         result.fights.push_back(run.fight);
         for (std::size_t k = 1; k < damageLevels.size(); ++k) {
@@ -197,7 +257,8 @@ RunResult Autopilot::Drive(const MapChoice& map, const std::vector<int>& damageL
     return result;
 }
 
-Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>& holds, int damage) {
+Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>& holds, int damage,
+                                   const std::string& shot) {
     Attempt out;
     engine::PlayerPrefs::Close();
     engine::Random::InitState(seed_);
@@ -236,7 +297,8 @@ Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>&
     if (level->panelDaily) {
         if (auto* canvas = level->panelDaily->GetComponent<engine::Canvas>()) canvas->SetEnabled(false);
     }
-    leader->PlayGame();
+    out.started = TapPlay(world, *leader);
+    if (!out.started) return out;
 
     Finger finger(world.GetSystem<engine::InputSystem>());
     engine::Ref<Movement> alive(leader);
@@ -255,7 +317,7 @@ Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>&
         if (hold != holds.rend()) {
             best = hold->x;
         } else {
-            const View view = Look(world, at);
+            const View view = Look(world, *alive);
             float bestScore = std::numeric_limits<float>::max();
             for (float x = -kLane; x <= kLane + 1e-3f; x += 0.4f) {
                 const float score = Danger(view, at, x);
@@ -276,7 +338,7 @@ Autopilot::Attempt Autopilot::Run(const MapChoice& map, const std::vector<Hold>&
     if (LevelDetail::instance && level->isSpawnDeffender) {
         out.finished = true;
         if (damage > 0) {
-            out.fight = PlayFight(world, *level, damage);
+            out.fight = PlayFight(world, *level, damage, shot);
             out.fought = true;
         }
     }

@@ -21,11 +21,15 @@ struct FightResult {
     // The boss's health when he came out and when the fight ended (0 when won).
     int bossHealth = 0;
     int bossLeft = 0;
+    // Figures still fighting when the boss fell (0 when the castle was lost).
+    int crowdLeft = 0;
     // Seconds of game time from the finish line to the end of the fight.
     float seconds = 0.0f;
 };
 
 struct RunResult {
+    // Touching the Play button set the leader running.
+    bool started = false;
     bool finished = false;
     // Figures in the crowd when the first of them crossed the finish line, the leader included.
     int crowd = 0;
@@ -39,7 +43,7 @@ struct RunResult {
 };
 
 // Drives the real game headless through one map: boots it, opens the level
-// on that map, taps play and steers with a finger like a player, through the
+// on that map, touches the Play button where the screen shows it and steers with a finger like a player, through the
 // game's own input. Each frame it looks at the killing parts ahead (colliders
 // tagged "Enemy" or "Enemy2") and at the groups to recruit, and heads for the
 // lateral spot with the clearest way.
@@ -62,7 +66,9 @@ public:
         : dataDir_(std::move(dataDir)), seed_(seed), maxAttempts_(maxAttempts) {}
 
     // `damageLevels` are the damage upgrade levels to fight the castle at; none, no fight.
-    RunResult Drive(const MapChoice& map, const std::vector<int>& damageLevels = {});
+    // With `shot`, the first fight is also drawn off-screen once the crowd
+    // stands at the castle, and saved there as a PNG.
+    RunResult Drive(const MapChoice& map, const std::vector<int>& damageLevels = {}, const std::string& shot = {});
     // Writes where each run ended to standard error.
     void SetVerbose(bool verbose) { verbose_ = verbose; }
 
@@ -74,6 +80,7 @@ private:
         float x;
     };
     struct Attempt {
+        bool started = false;
         bool finished = false;
         bool died = false;
         engine::Vector3 at{0.0f};
@@ -84,7 +91,7 @@ private:
     };
 
     // Fights the castle at `damage` after the finish when `damage` is above 0.
-    Attempt Run(const MapChoice& map, const std::vector<Hold>& holds, int damage);
+    Attempt Run(const MapChoice& map, const std::vector<Hold>& holds, int damage, const std::string& shot = {});
 
     std::string dataDir_;
     std::uint32_t seed_;

@@ -19,6 +19,7 @@
 #include "game/content/load_map.h"
 #include "tools/level_tool/autopilot.h"
 #include "tools/level_tool/child_processes.h"
+#include "tools/level_tool/curve.h"
 #include "tools/level_tool/map_checker.h"
 #include "tools/level_tool/replay_command.h"
 
@@ -30,23 +31,10 @@ constexpr const char* kUsage =
     "usage: level_tool record SCENE.json MAP.json --id N --heal H --enemies E [--bonus] [--data DIR]\n"
     "       level_tool layout MAP_NAME SCENE.json [--data DIR]\n"
     "       level_tool check [--maps Map01,Bonus2,...] [--seed N] [--attempts N] [--jobs N] [--no-drive]\n"
-    "                        [--damage earned|N,...] [--no-fight] [--verbose] [--data DIR]\n"
+    "                        [--damage earned|N,...] [--no-fight] [--shots DIR] [--verbose] [--data DIR]\n"
     "       level_tool replay RECORDING [--until SECONDS] [--dump OUT.json] [--shot OUT.png] [--data DIR]\n";
 
 constexpr int kEarned = 0;
-
-// The damage upgrade level a player can have bought by the start of normal
-// level `level` (1 is the first), counted low: every earlier level won once
-// at the first coin level's payout of 330 coins, all of it spent on damage,
-// and nothing from picked-up coins, rewarded videos, bonus levels, chests or
-// the daily calendar. Going from damage level d to d + 1 costs 100 + 200 (d - 1),
-// so reaching level D costs 100 (D - 1)^2 in all.
-int EarnedDamage(int level) {
-    const long long coins = 330LL * std::max(0, level - 1);
-    int damage = 1;
-    while (100LL * damage * damage <= coins) ++damage;
-    return damage;
-}
 
 struct Options {
     std::vector<std::string> positional;
@@ -57,13 +45,17 @@ struct Options {
     bool bonus = false;
     std::vector<std::string> maps;
     int seed = 1;
-    int attempts = 60;
+    // Runs the autopilot may make on one map; 0: one more than the curve allows.
+    int attempts = 0;
     // Maps played at once, each in a process of its own; 0: one per usable processor.
     int jobs = 0;
     bool drive = true;
     bool verbose = false;
-    // Damage upgrade levels to fight each castle at; kEarned stands for the level earned by then.
-    std::vector<int> damage{kEarned};
+    // Where to save a picture of each castle fight; empty, none.
+    std::string shots;
+    // Damage upgrade levels to fight each castle at; kEarned stands for the
+    // level earned by then. Damage 1 shows what the upgrade is worth.
+    std::vector<int> damage{kEarned, 1};
     // replay: the moment to stop at, and what to write there.
     std::optional<double> until;
     std::string dump;
@@ -92,6 +84,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
                 o.attempts = std::max(1, std::stoi(args[++i]));
             } else if (a == "--jobs" && hasValue) {
                 o.jobs = std::max(1, std::stoi(args[++i]));
+            } else if (a == "--shots" && hasValue) {
+                o.shots = args[++i];
             } else if (a == "--verbose") {
                 o.verbose = true;
             } else if (a == "--no-fight") {
@@ -199,54 +193,74 @@ public:
     }
 };
 
-constexpr const char* kRowFormat = "%-8s %-9s %5s %8s %8s %8s  %-32s %s\n";
+constexpr const char* kRowFormat = "%-8s %-8s %5s %9s %5s %6s  %-44s %s\n";
+
+// "left" and "fight" columns: the fight at the earned damage level, when fought and won.
+std::string LeftColumn(const RunResult& run, const FightResult* earned) {
+    if (!earned) return "-";
+    char text[32];
+    const int share = run.crowd > 0 ? earned->crowdLeft * 100 / run.crowd : 0;
+    std::snprintf(text, sizeof text, earned->won ? "%d %d%%" : "lost", earned->crowdLeft, share);
+    return text;
+}
 
 // Checks and plays one shipped map and prints its row; returns whether it passed.
-bool CheckOne(engine::World& world, const LoadMap& loader, Autopilot& pilot, const Options& o, bool bonus, int i) {
+bool CheckOne(engine::World& world, const LoadMap& loader, Autopilot& pilot, const Options& o, const Curve& curve,
+              bool bonus, int i) {
     const auto& list = bonus ? loader.listDataMapBonus : loader.listDataMap;
     const std::string name = MapName(bonus, i);
     if (!list[static_cast<std::size_t>(i)]) {
         std::printf(kRowFormat, name.c_str(), "-", "-", "-", "-", "-", "-", "the map does not load");
         return false;
     }
-    const MapProblems problems = CheckMap(world, loader, *list[static_cast<std::size_t>(i)]);
-    const int earned = EarnedDamage(i + 1);
-    std::vector<int> damage = o.damage;
-    for (int& d : damage) d = d == kEarned ? earned : d;
-    for (std::size_t k = damage.size(); k-- > 1;) {
-        if (std::find(damage.begin(), damage.begin() + static_cast<std::ptrdiff_t>(k), damage[k]) !=
-            damage.begin() + static_cast<std::ptrdiff_t>(k)) {
-            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(k));
-        }
+    MapProblems problems = CheckMap(world, loader, *list[static_cast<std::size_t>(i)]);
+    const auto entry = curve.maps.find(name);
+    if (entry == curve.maps.end()) problems.lines.push_back("the curve has no bands for this map");
+    const MapBands bands = entry != curve.maps.end() ? entry->second : MapBands{};
+    std::vector<int> damage;
+    for (const int d : o.damage) {
+        const int level = d == kEarned ? bands.earnedDamage : d;
+        if (std::find(damage.begin(), damage.end(), level) == damage.end()) damage.push_back(level);
     }
+    const bool drive = o.drive && problems.ok();
     RunResult run;
-    if (o.drive && problems.ok()) run = pilot.Drive({bonus, i}, bonus ? std::vector<int>{} : damage);
-    std::string notes;
-    for (const std::string& line : problems.lines) notes += (notes.empty() ? "" : "; ") + line;
-    if (o.drive && problems.ok() && !run.finished) notes = "the autopilot did not reach the finish";
-    // A fight lost at the damage level earned by then fails the map; other levels are measured only.
+    const std::string shot =
+        o.shots.empty() || bonus ? "" : (std::filesystem::path(o.shots) / (name + "-castle.png")).string();
+    if (drive) run = pilot.Drive({bonus, i}, bonus ? std::vector<int>{} : damage, shot);
+    std::vector<std::string> notes = problems.lines;
+    if (drive && !run.started) notes.emplace_back("touching Play did not start the run");
+    if (drive && run.started && !run.finished) notes.emplace_back("the autopilot did not reach the finish");
+    if (drive && run.finished && !bonus && !damage.empty() && run.fights.size() != damage.size()) {
+        notes.emplace_back("the castle fight did not begin");
+    }
+    const bool earnedFought = std::find(o.damage.begin(), o.damage.end(), kEarned) != o.damage.end();
+    if (drive) {
+        RunResult held = run;
+        // Bands on the castle hold only when the fight at the earned level was asked for.
+        if (!earnedFought) held.fights.clear();
+        for (std::string& line : OutsideCurve(bands, curve.maxTries, held)) notes.push_back(std::move(line));
+    }
     std::string castle;
+    const FightResult* earned = nullptr;
     for (const FightResult& fight : run.fights) {
-        char line[64];
-        std::snprintf(line, sizeof line, "%sd%d: %s %d/%d %.0f", castle.empty() ? "" : "; ", fight.damage,
-                      fight.won ? "won" : "LOST", fight.bossLeft, fight.bossHealth,
+        char line[80];
+        std::snprintf(line, sizeof line, "%sd%d %s %d/%d left %d %.0fs", castle.empty() ? "" : "; ", fight.damage,
+                      fight.won ? "won" : "LOST", fight.bossLeft, fight.bossHealth, fight.crowdLeft,
                       static_cast<double>(fight.seconds));
         castle += line;
-        if (!fight.won && fight.damage == earned &&
-            std::find(o.damage.begin(), o.damage.end(), kEarned) != o.damage.end()) {
-            notes += (notes.empty() ? "" : "; ") + std::string("the castle is lost at damage level ") +
-                     std::to_string(earned);
-        }
+        if (earnedFought && fight.damage == bands.earnedDamage) earned = &fight;
     }
-    if (run.finished && !bonus && !damage.empty() && run.fights.size() != damage.size()) {
-        notes += (notes.empty() ? "" : "; ") + std::string("the castle fight did not begin");
-    }
-    if (o.drive && problems.ok()) {
-        std::printf("%-8s %-9s %5d %8.1f %8.1f %8d  %-32s %s\n", name.c_str(), run.finished ? "yes" : "NO",
-                    run.crowd, static_cast<double>(run.length), static_cast<double>(run.seconds), run.attempts,
-                    castle.empty() ? "-" : castle.c_str(), notes.c_str());
+    std::string noteText;
+    for (const std::string& line : notes) noteText += (noteText.empty() ? "" : "; ") + line;
+    if (drive) {
+        char crowd[16], tries[16], seconds[16];
+        std::snprintf(crowd, sizeof crowd, "%d", run.crowd);
+        std::snprintf(tries, sizeof tries, "%d", run.attempts);
+        std::snprintf(seconds, sizeof seconds, "%.0f", earned ? static_cast<double>(earned->seconds) : 0.0);
+        std::printf(kRowFormat, name.c_str(), run.finished ? "yes" : "NO", crowd, LeftColumn(run, earned).c_str(),
+                    tries, earned ? seconds : "-", castle.empty() ? "-" : castle.c_str(), noteText.c_str());
     } else {
-        std::printf(kRowFormat, name.c_str(), "-", "-", "-", "-", "-", "-", notes.empty() ? "ok" : notes.c_str());
+        std::printf(kRowFormat, name.c_str(), "-", "-", "-", "-", "-", "-", noteText.empty() ? "ok" : noteText.c_str());
     }
     std::fflush(stdout);
     return notes.empty();
@@ -277,10 +291,17 @@ int Check(engine::World& world, const Options& o) {
         std::cerr << "level_tool: no map matches --maps\n";
         return 2;
     }
-    Autopilot pilot(o.dataDir, static_cast<std::uint32_t>(o.seed), o.attempts);
+    std::string error;
+    const std::filesystem::path curveFile = world.GetSystem<engine::DataSystem>().dataDir() / "assets/maps/Curve.json";
+    const std::optional<Curve> curve = ReadCurve(curveFile, error);
+    if (!curve) {
+        std::cerr << "level_tool: " << error << '\n';
+        return 1;
+    }
+    Autopilot pilot(o.dataDir, static_cast<std::uint32_t>(o.seed), o.attempts > 0 ? o.attempts : curve->maxTries + 1);
     pilot.SetVerbose(o.verbose);
-    std::printf(kRowFormat, "map", "finished", "crowd", "length", "seconds", "attempts",
-                "castle (damage: won, boss left/health, s)", "problems");
+    std::printf(kRowFormat, "map", "finished", "crowd", "left", "tries", "fight",
+                "castle (damage, won, boss left/health, crowd left, s)", "problems");
     std::fflush(stdout);
     int failures = 0;
     const int count = static_cast<int>(chosen.size());
@@ -297,7 +318,7 @@ int Check(engine::World& world, const Options& o) {
             engine::Log::SetConsoleEnabled(o.verbose);
             if (!o.verbose) engine::Log::AddSink(std::make_unique<ProblemsToStderr>());
             const Chosen& map = chosen[static_cast<std::size_t>(k)];
-            return CheckOne(world, *loader, pilot, o, map.bonus, map.index) ? 0 : 1;
+            return CheckOne(world, *loader, pilot, o, *curve, map.bonus, map.index) ? 0 : 1;
         },
         [&](int k, const ChildOutput& child) {
             std::fputs(child.err.c_str(), stderr);
@@ -334,6 +355,8 @@ int Run(const std::vector<std::string>& args) {
     if (replay) {
         return Replay({options->positional[1], options->until, options->dump, options->shot, options->dataDir});
     }
+    // Pictures are drawn off-screen, with no display server.
+    if (options && !options->shots.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::World world;
     varnok::RegisterScenes(world, options->dataDir);
     if (check) return Check(world, *options);
