@@ -1,5 +1,5 @@
 // Headless frame cost of the castle fight on the shipped level scene: a
-// crowd of 200 (the leader and 199 members) storms a boss with ten guards,
+// crowd of 200 (the leader and 199 members) storms a boss with ten or twenty guards,
 // from the first wave through the second and on into the fight, for a fixed
 // 1,200 frames (20 s). Each iteration is one frame; the median frame is reported as
 // "median_ms" beside the mean.
@@ -22,14 +22,13 @@
 namespace {
 
 constexpr int kFigures = 200;
-constexpr int kGuards = 10;
 constexpr int kFrames = 1200;
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct CastleFight {
     engine::World world;
 
-    CastleFight() {
+    explicit CastleFight(int guards) {
         engine::Log::SetConsoleEnabled(false);
         engine::PlayerPrefs::Close();
         engine::Random::InitState(1);
@@ -53,7 +52,7 @@ struct CastleFight {
         world.Step(kFrame);
         // A boss who outlasts the run, so every frame is a fighting one.
         level.healDef = 1000000;
-        level.numEnemy = kGuards;
+        level.numEnemy = guards;
         level.SpawnDeffender();
         level.isSpawnDeffender = true;
         world.Step(kFrame);
@@ -62,7 +61,7 @@ struct CastleFight {
 };
 
 void BM_CastleFight(benchmark::State& state) {
-    CastleFight fight;
+    CastleFight fight(static_cast<int>(state.range(0)));
     std::vector<double> frames;
     frames.reserve(kFrames);
     for (auto _ : state) {
@@ -77,7 +76,7 @@ void BM_CastleFight(benchmark::State& state) {
     state.counters["figures_left"] = static_cast<double>(LevelDetail::instance->Player->listAddPlayer.size());
 }
 
-BENCHMARK(BM_CastleFight)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CastleFight)->Arg(10)->Arg(20)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
