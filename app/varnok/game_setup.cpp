@@ -46,7 +46,7 @@ void ForceReachability(const nlohmann::json& device) {
 }
 
 // --log FILE: a path that is not a file the game can append to (a folder, a
-// named pipe, a device, a file in a missing folder) is said in one line, and
+// named pipe, a disk, a file in a missing folder) is said in one line, and
 // the lines go to standard error only.
 void AddLogFile(const std::string& path) {
     std::string problem;
