@@ -182,6 +182,8 @@ public:
     // The level this level is played as (RetryButton.levelNo), read when the
     // controller starts: a win stores the next one before the panel's buttons start.
     int PlayedLevel() const { return ending_.PlayedLevel(); }
+    // Whether the victory panel's payout, which stores the next level with it, has run.
+    bool PaidOut() const { return ending_.PaidOut(); }
 
     // Firework effect templates and the free spots they go off at.
     std::vector<engine::Ref<engine::GameObject>> parFireWorks;

@@ -58,9 +58,10 @@ void LevelEnding::ShowWin(LevelDetail& level) {
     engine::Tween::DelayedCall(level, kButtonDelay, [next] { SetShown(next, true); });
     GameData* data = GameData::instance.get();
     const int payout = Payout(level.bonusCoin, data ? data->GetLevelCoin() : 0);
+    paidOut_ = true;
     {
         // When this cannot be stored the panel still shows: the player goes
-        // on, told that the game could not save, and Next stores the level again.
+        // on, told that the game could not save, and plays the level again.
         engine::PrefsTransaction win;
         level.AddCoins(payout);
         const int nextLevel = GameCommon::SaturatingAdd(playedLevel_, 1);

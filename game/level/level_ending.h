@@ -22,6 +22,8 @@ public:
     // Stores the payout and the next level together (a run cut short on the
     // victory panel keeps both or neither), then shows the victory panel.
     void ShowWin(LevelDetail& level);
+    // Whether ShowWin has run in this level, stored or not.
+    bool PaidOut() const { return paidOut_; }
     void ShowDefeat(LevelDetail& level);
     void DelayShowRetry(LevelDetail& level);
 
@@ -36,6 +38,7 @@ public:
 private:
     int playedLevel_ = 0;
     bool picked_ = false;
+    bool paidOut_ = false;
     bool endingReported_ = false;
     bool leaving_ = false;
 };

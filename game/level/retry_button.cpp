@@ -22,6 +22,9 @@ void LoadLevelScene() { engine::SceneManager::LoadScene(kLevelSceneIndex); }
 void StoreNextLevel(int nextLevel) {
     GameData* data = GameData::instance.get();
     if (!data) return;
+    // The victory panel stored it with the payout; or, when that could not be
+    // stored, neither: the level does not advance without its payout.
+    if (LevelDetail* level = LevelDetail::instance.get(); level && level->PaidOut()) return;
     if (PickedLevel()) {
         data->SetLevelChoose(nextLevel);
     } else {

@@ -23,6 +23,7 @@
 #include "game/crowd/die.h"
 #include "game/crowd/movement.h"
 #include "game/level/level_detail.h"
+#include "game/level/retry_button.h"
 #include "game/progress/button_shop.h"
 #include "game/progress/button_upgrade.h"
 #include "game/progress/open_chest.h"
@@ -193,6 +194,25 @@ TEST_P(InterruptedActionTest, AFullDiskAtAnyWriteStoresNoneOfItAndThePlayerIsTol
     }
     EXPECT_GE(refused, 1);
     RecordProperty("fullDiskPoints", refused);
+}
+
+class UnstoredWinTest : public InterruptedActionTest {};
+
+// A win whose payout could not be stored leaves the level where it was:
+// Next, with room again, does not advance it without its coins.
+TEST_F(UnstoredWinTest, NextDoesNotAdvanceTheLevelWithoutItsPayout) {
+    Load();
+    level().noADS = true;
+    vfs.fullFrom = vfs.writes() + 1;
+    level().ShowWin();
+    vfs.fullFrom = 0;
+    EXPECT_EQ(TextOf(level().txtNoti), kNotSaved);
+    EXPECT_TRUE(Shown(level().nextUI)) << "the player goes on";
+    RunFor(1.1f);
+    level().btnNext->GetComponent<RetryButton>()->NextLevel();
+    Step(2);
+    EXPECT_EQ(data().GetLevel(), 0);
+    EXPECT_EQ(data().GetCoin(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
