@@ -15,13 +15,15 @@ void (*volatile installed)(int) = nullptr;
 // A stack of its own, so a handler still runs after a stack overflow.
 alignas(16) char alternateStack[64 * 1024];
 
-void OnSignal(int signal) {
+void OnSignal(int signal, siginfo_t* info, void*) {
     if (void (*handler)(int) = installed) handler(signal);
     for (int i = 0; i < kCount; ++i) {
         if (kSignals[i] == signal) sigaction(signal, &previous[i], nullptr);
     }
-    // Again, now to the one that handled it before.
-    raise(signal);
+    // A fault the processor raised happens again when the handler returns,
+    // now to the one that handled it before, with its own place (what a
+    // sanitizer reports); a signal sent (raise, abort, kill) is sent again.
+    if (info == nullptr || info->si_code <= 0) raise(signal);
 }
 
 }  // namespace
@@ -38,8 +40,8 @@ void InstallCrashHandler(void (*handler)(int signal)) {
     }
     installed = handler;
     struct sigaction action{};
-    action.sa_handler = OnSignal;
-    action.sa_flags = SA_ONSTACK | SA_NODEFER;
+    action.sa_sigaction = OnSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
     sigemptyset(&action.sa_mask);
     for (int i = 0; i < kCount; ++i) sigaction(kSignals[i], &action, &previous[i]);
 }

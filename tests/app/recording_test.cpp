@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -269,24 +270,41 @@ TEST_F(RecordingTest, ErrorsWriteAtTheFrameEndAndAStreamOfThemNotEveryFrame) {
               1);
 }
 
+// How the process ends after the recording is written: by the signal itself;
+// in a sanitizer's build the sanitizer reports the crash and ends it its own way.
+bool EndedAsACrash(int status, int signal) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)signal;
+    return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
+#else
+    return WIFSIGNALED(status) && WTERMSIG(status) == signal;
+#endif
+}
+
 // The crash handler writes the recording and the log line with write(2) from
-// buffers made before, and the process still ends by the signal.
+// buffers made before, and the process still ends as a crash.
 TEST(FlightRecorderCrashTest, ACrashWritesTheRecordingAndStillEndsAsACrash) {
     const auto dir = std::filesystem::temp_directory_path() / ("flight_crash-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "flight.jsonl").string();
     const std::string log = (dir / "game.log").string();
     std::ofstream(log) << "[info] started\n";
-    for (const int signal : {SIGSEGV, SIGABRT}) {
+    // A signal raised, an abort, and a real bad access (the processor's fault, which happens again on return).
+    const std::vector<std::pair<int, bool>> cases = {{SIGSEGV, false}, {SIGABRT, false}, {SIGSEGV, true}};
+    for (const auto& [signal, fault] : cases) {
         std::filesystem::remove(file);
         EXPECT_EXIT(
             {
                 FlightRecorder flight(file, log);
                 flight.SetHeader("{\"recording\":{}}\n");
                 for (int frame = 0; frame < 40000; ++frame) flight.Append(RecordedStepLine(frame, 0.016f));
+                if (fault) {
+                    volatile int* nowhere = nullptr;
+                    *nowhere = 1;
+                }
                 std::raise(signal);
             },
-            ::testing::KilledBySignal(signal), "Flight recorder: the last input was written to .*flight.jsonl after a crash");
+            [signal](int status) { return EndedAsACrash(status, signal); }, "Flight recorder: the last input was written to .*flight.jsonl after a crash");
         const std::string text = ReadFile(file);
         EXPECT_EQ(text.rfind("{\"recording\":{}}\n{\"frame\":", 0), 0u) << signal;
         EXPECT_NE(text.find("{\"frame\":39999,\"step\":0.01600000075995922}\n"), std::string::npos) << signal;
