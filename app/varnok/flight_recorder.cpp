@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/append_file.h"
 #include "engine/core/log.h"
 #include "engine/platform/crash_signals.h"
 #include "engine/platform/download_offer.h"
@@ -82,7 +83,8 @@ bool FlightRecorder::Write(const std::string& why) {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    std::FILE* out = std::fopen(file_.c_str(), "wb");
+    // A named pipe there would hold the game up: only a file is written.
+    std::FILE* out = engine::OutputFileProblem(file_).empty() ? std::fopen(file_.c_str(), "wb") : nullptr;
     bool written = out != nullptr;
     if (out) {
         const LineRing::Pieces lines = ring_.Read();
@@ -105,7 +107,7 @@ bool FlightRecorder::Write(const std::string& why) {
 void FlightRecorder::OnCrash(int signal) {
     FlightRecorder* recorder = crashTarget.exchange(nullptr);
     if (!recorder || !recorder->headerSet_.load()) return;
-    const int fd = open(recorder->file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = open(recorder->file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0644);
     if (fd < 0) return;
     WriteAll(fd, recorder->header_.data(), recorder->header_.size());
     const LineRing::Pieces lines = recorder->ring_.Read();
@@ -126,7 +128,7 @@ void FlightRecorder::OnCrash(int signal) {
     WriteAll(STDERR_FILENO, line.data(), line.size());
     WriteAll(STDERR_FILENO, number + at, sizeof number - static_cast<std::size_t>(at));
     if (!recorder->logFile_.empty()) {
-        const int log = open(recorder->logFile_.c_str(), O_WRONLY | O_APPEND);
+        const int log = open(recorder->logFile_.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK);
         if (log >= 0) {
             WriteAll(log, line.data(), line.size());
             WriteAll(log, number + at, sizeof number - static_cast<std::size_t>(at));

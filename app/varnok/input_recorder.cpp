@@ -6,6 +6,7 @@
 
 #include "app/varnok/flight_recorder.h"
 #include "app/varnok/recorded_lines.h"
+#include "engine/core/append_file.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/application_lifecycle.h"
@@ -16,8 +17,12 @@ namespace varnok {
 InputRecorder::InputRecorder(engine::World& world, FlightRecorder& flight, Header header, const std::string& file)
     : world_(world), flight_(flight), header_(std::move(header)) {
     if (!file.empty()) {
-        file_ = std::fopen(file.c_str(), "wb");
-        if (!file_) engine::Log::Error("Recording " + file + " cannot be opened for writing; the run is not recorded to it");
+        const std::string problem = engine::OutputFileProblem(file);
+        file_ = problem.empty() ? std::fopen(file.c_str(), "wb") : nullptr;
+        if (!file_) {
+            engine::Log::Error("Recording " + file + " " + (problem.empty() ? "cannot be opened for writing" : problem) +
+                               "; the run is not recorded to it");
+        }
     }
     world_.GetSystem<engine::InputSystem>().SetObserver([this](const engine::InputEvent& e) { Observe(e); });
     world_.GetSystem<engine::ApplicationLifecycle>().SetObserver(
