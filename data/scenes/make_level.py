@@ -186,7 +186,9 @@ def upgrade_button(index, name, kind, title, icon, handler):
     }
     click = [{"target": {"ref": path, "component": "ButtonUpgrade"}, "method": handler}]
     return node(name, rect(((index - 1) * 345, 0), (w, h)), {
-        **image("RoundedRect", [0.1, 0.11, 0.2, 0.88]), "Button": {"onClick": click}, "ButtonUpgrade": fields}, [
+        # Greyed, not see-through, while the price is out of reach: the track must not show through its labels.
+        **image("RoundedRect", [0.1, 0.11, 0.2, 0.97]), "Button": {"onClick": click, "disabledColor": [0.62, 0.62, 0.68, 1]},
+        "ButtonUpgrade": fields}, [
         label("txtLevel", title, rect((0, 135), (w - 110, 50)), size=40, color=GOLD),
         node("imageDes", rect((0, 70), (96, 96)), image(icon, sliced=False, raycast=False)),
         arrow("imgArrow", -95), arrow("imgArrow1", 95),
