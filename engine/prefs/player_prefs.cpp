@@ -25,6 +25,13 @@ std::unique_ptr<PrefsStore>& PlayerPrefs::Current() {
     return store;
 }
 
+std::uint64_t& PlayerPrefs::ChangeCount() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
+std::uint64_t PlayerPrefs::Changes() { return ChangeCount(); }
+
 PrefsStore& PlayerPrefs::Store() {
     std::unique_ptr<PrefsStore>& store = Current();
     if (!store) store = PrefsStore::OpenInMemory();
@@ -33,6 +40,7 @@ PrefsStore& PlayerPrefs::Store() {
 
 void PlayerPrefs::Open(const std::string& path) {
     Close();
+    ++ChangeCount();
     if (path.empty()) {
         if (const std::string problem = PersistentStorage::Problem(); !problem.empty()) {
             Log::Error("Preferences store: the browser refused its storage (" + problem +
@@ -56,6 +64,7 @@ void PlayerPrefs::Close() {
     if (!store) return;
     store->Save();
     store.reset();
+    ++ChangeCount();
 }
 
 const std::string& PlayerPrefs::Path() { return Store().path(); }
@@ -66,6 +75,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return Store().GetString(key, defaultValue);
 }
 bool PlayerPrefs::Stored(bool stored) {
+    ++ChangeCount();
     if (!stored && !Store().InGroup()) TellNotStored();
     return stored;
 }
@@ -83,6 +93,8 @@ bool PlayerPrefs::EndGroup() {
     PrefsStore& store = Store();
     const bool outermost = store.InGroup();
     const bool stored = store.EndGroup();
+    // A group that could not be stored takes its writes back.
+    ++ChangeCount();
     if (outermost && !store.InGroup() && !stored) TellNotStored();
     return stored;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ public:
     // group, could not be stored (a full disk): the store holds what it held
     // before, and the caller's state should follow it. Empty for none.
     static void SetNotStoredHandler(std::function<void()> handler);
+    // How many times the store in use was written, or a store opened or
+    // closed, in this process: a reader that keeps what it read knows it is
+    // still what the store holds while this stays the same.
+    static std::uint64_t Changes();
     // Every key, sorted bytewise.
     static std::vector<std::string> Keys();
     static std::vector<PrefsEntry> Entries();
@@ -52,6 +57,7 @@ private:
     static std::unique_ptr<PrefsStore>& Current();
     // The result of a write, passed on; a failure outside a group goes to the handler.
     static bool Stored(bool stored);
+    static std::uint64_t& ChangeCount();
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/device/wall_clock.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -35,7 +37,9 @@ void DailyRewardsInterface::Start() {
     Refresh();
 }
 
-void DailyRewardsInterface::Update() { Refresh(); }
+void DailyRewardsInterface::Update() {
+    if (shown_ != std::pair{engine::WallClock::NowSeconds(), engine::PlayerPrefs::Changes()}) Refresh();
+}
 
 void DailyRewardsInterface::OnClaim() {
     DailyRewards::Instance().Claim();
@@ -43,6 +47,7 @@ void DailyRewardsInterface::OnClaim() {
 }
 
 void DailyRewardsInterface::Refresh() {
+    shown_ = {engine::WallClock::NowSeconds(), engine::PlayerPrefs::Changes()};
     const DailyRewards& calendar = DailyRewards::Instance();
     readyToClaim = calendar.IsReady();
     if (txtTimeDue) txtTimeDue->text = readyToClaim ? "Your reward is ready!" : calendar.TimeDueText();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -17,9 +20,11 @@ class Text;
 namespace sdk {
 
 // The calendar's panel: seven day cards, a claim button and the time-due
-// label, kept current every frame (also while its canvas is hidden, so the
-// ready flag and the label are always right). It hands its prize table to
-// the shared calendar when it wakes.
+// label, kept current (also while its canvas is hidden, so the ready flag
+// and the label are always right). What it shows follows from the wall
+// clock's whole seconds and the stored claim, so a frame redraws it only
+// when the second or the store has changed since. It hands its prize table
+// to the shared calendar when it wakes.
 class DailyRewardsInterface final : public engine::Component {
 public:
     engine::AssetPtr<DailyRewardsTable> rewardsTable;
@@ -42,6 +47,9 @@ public:
 
 private:
     void Refresh();
+
+    // The wall-clock second and the store's change count it was last refreshed at.
+    std::optional<std::pair<std::int64_t, std::uint64_t>> shown_;
 };
 
 }  // namespace sdk

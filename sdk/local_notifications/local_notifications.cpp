@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/device/wall_clock.h"
@@ -39,6 +41,9 @@ struct State {
 struct Run {
     std::vector<LocalNotifications::ReceivedHandler> handlers;
     std::optional<ReceivedNotification> openedFrom;
+    // The wall-clock second and the store's change count of the last poll:
+    // with both the same, nothing has fallen due since.
+    std::optional<std::pair<std::int64_t, std::uint64_t>> lastPoll;
 };
 
 Run& CurrentRun() {
@@ -234,8 +239,14 @@ void LocalNotifications::AddNotificationReceived(ReceivedHandler handler) {
 }
 
 void LocalNotifications::Poll() {
-    State state = Load();
     const std::int64_t now = engine::WallClock::NowSeconds();
+    // Fire times are whole seconds and the schedule lives in the store, so a
+    // poll in the same second over an unchanged store finds nothing new: the
+    // schedule is read and parsed once a second, not every frame.
+    const std::pair<std::int64_t, std::uint64_t> moment{now, engine::PlayerPrefs::Changes()};
+    if (CurrentRun().lastPoll == moment) return;
+    CurrentRun().lastPoll = moment;
+    State state = Load();
     std::vector<ReceivedNotification> due;
     for (Entry& e : state.entries) {
         LocalNotification& n = e.notice.Notification;
