@@ -7,11 +7,13 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/gl_functions.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/texture.h"
+#include "engine/render/ui_layer_bands.h"
 
 namespace engine {
 namespace {
@@ -228,15 +230,10 @@ bool UiPass::MakeLayer(int width, int height) {
         layerRefused_ = true;
         return false;
     }
-    // The whole picture, bottom row first as GL keeps it (v = 0 at the bottom here).
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float quad[4][kFloatsPerVertex] = {
-        {0, 0, 0, 0, 1, 1, 1, 1}, {w, 0, 1, 0, 1, 1, 1, 1}, {w, h, 1, 1, 1, 1, 1, 1}, {0, h, 0, 1, 1, 1, 1, 1}};
     gl::GenVertexArrays(1, &layerVao_);
     gl::GenBuffers(1, &layerVertices_);
     gl::BindVertexArray(layerVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, layerVertices_);
-    gl::BufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
     PointAttributesAtBoundBuffer();
     gl::BindVertexArray(0);
     layerWidth_ = width;
@@ -250,7 +247,7 @@ void UiPass::ReleaseLayer() {
     if (layerVertices_) gl::DeleteBuffers(1, &layerVertices_);
     if (layerVao_) gl::DeleteVertexArrays(1, &layerVao_);
     layerFramebuffer_ = layerTexture_ = layerVertices_ = layerVao_ = 0;
-    layerWidth_ = layerHeight_ = 0;
+    layerWidth_ = layerHeight_ = layerVertexCount_ = 0;
     layerHolds_ = false;
 }
 
@@ -309,13 +306,32 @@ void UiPass::DrawIntoLayer(std::span<const UiPassCommand> commands, const Region
     gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
 }
 
+void UiPass::CoverBands(std::span<const float> vertices, std::span<const std::uint32_t> indices,
+                        std::span<const UiPassCommand> commands, int width, int height) {
+    // Two triangles a band, the picture's texels at the same pixels (v = 0
+    // at the bottom here, as GL keeps the picture).
+    std::vector<float> quads;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const UiBand& band : CoveredBands(vertices, indices, commands, width, height)) {
+        const float x0 = static_cast<float>(band.x), x1 = static_cast<float>(band.x + band.width);
+        const float y0 = static_cast<float>(band.y), y1 = static_cast<float>(band.y + band.height);
+        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}}) {
+            quads.insert(quads.end(), {x, y, x / w, y / h, 1, 1, 1, 1});
+        }
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, layerVertices_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(float)), quads.data(),
+                   GL_STATIC_DRAW);
+    layerVertexCount_ = static_cast<int>(quads.size() / kFloatsPerVertex);
+}
+
 void UiPass::DrawLayer(int width, int height) {
     // The layer's colours are already weighted by their coverage.
     gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::Viewport(0, 0, width, height);
     gl::BindTexture(GL_TEXTURE_2D, layerTexture_);
     gl::BindVertexArray(layerVao_);
-    gl::DrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (layerVertexCount_ > 0) gl::DrawArrays(GL_TRIANGLES, 0, layerVertexCount_);
 }
 
 void UiPass::Draw(std::span<const float> vertices, std::span<const std::uint32_t> indices,
@@ -342,12 +358,14 @@ void UiPass::Draw(std::span<const float> vertices, std::span<const std::uint32_t
         if (changed.width > 0 && changed.height > 0) {
             Upload(vertices, indices);
             DrawIntoLayer(commands, &changed);
+            CoverBands(vertices, indices, commands, width, height);
         }
         DrawLayer(width, height);
     } else if (change != Change::Layout && MakeLayer(width, height)) {
         // Kept from now on: the same layout again (a running timer changes only its text) is drawn in part.
         Upload(vertices, indices);
         DrawIntoLayer(commands, nullptr);
+        CoverBands(vertices, indices, commands, width, height);
         layerHolds_ = true;
         DrawLayer(width, height);
     } else {

@@ -34,8 +34,9 @@ struct UiPassCommand {
 // each with as many triangles; a label's text, a colour, a fill or a place
 // within a run may change) is drawn once more into a picture of its own,
 // with its colours premultiplied by coverage, and from then on that picture
-// alone is laid over each frame: one full-screen draw instead of every
-// panel, label and icon blended one over another. A change that keeps the
+// alone is laid over each frame, only over the rows it has anything in
+// (ui_layer_bands.h): one draw instead of every panel, label and icon
+// blended one over another. A change that keeps the
 // layout is drawn into the picture only where the changed runs were and
 // are: that part of the picture is cleared and every run drawn again clipped
 // to it, so the picture is the one a full redraw would make. A change of
@@ -80,6 +81,9 @@ private:
     void RunCommands(std::span<const UiPassCommand> commands, const Region* only = nullptr);
     // Clears the layer's picture (within `only` when given) and draws the interface into it.
     void DrawIntoLayer(std::span<const UiPassCommand> commands, const Region* only);
+    // Where the layer is laid over a frame: the bands the interface now in it covers.
+    void CoverBands(std::span<const float> vertices, std::span<const std::uint32_t> indices,
+                    std::span<const UiPassCommand> commands, int width, int height);
     void DrawLayer(int width, int height);
 
     struct CommandKey {
@@ -114,6 +118,7 @@ private:
     unsigned layerTexture_ = 0;
     unsigned layerVao_ = 0;
     unsigned layerVertices_ = 0;
+    int layerVertexCount_ = 0;
     int layerWidth_ = 0;
     int layerHeight_ = 0;
     bool layerHolds_ = false;  // the layer holds the last interface drawn
