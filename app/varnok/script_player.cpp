@@ -36,6 +36,11 @@ std::optional<float> ScriptPlayer::RecordedStep(long frame) const {
     return step;
 }
 
+bool ScriptPlayer::TakesShots() const {
+    return std::any_of(actions_.begin(), actions_.end(),
+                       [](const ScriptAction& a) { return a.kind == ScriptAction::Kind::Shot; });
+}
+
 void ScriptPlayer::Continue(double now) {
     switch (gesture_) {
         case Gesture::None: return;

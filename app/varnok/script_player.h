@@ -49,6 +49,8 @@ public:
     // Whether the script moves the pointer (taps, drags, recorded input):
     // a window then takes no pointer of its own and no real frame times.
     bool drivesInput() const { return drivesInput_; }
+    // Whether some action takes a shot, which needs the frames kept to read back.
+    bool TakesShots() const;
 
 private:
     enum class Gesture { None, TapDown, Drag };

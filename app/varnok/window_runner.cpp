@@ -25,8 +25,11 @@ double SteadySeconds() {
 }
 }  // namespace
 
-bool WindowRunner::Open() {
-    opened_ = world_.GetSystem<engine::RenderSystem>().OpenWindow("Varnok", options_.windowWidth, options_.windowHeight);
+bool WindowRunner::Open(const ScriptPlayer* script) {
+    // Frames go straight to the window unless a script's shots read them back.
+    const auto frames = script && script->TakesShots() ? engine::WindowFrames::Kept : engine::WindowFrames::Direct;
+    opened_ = world_.GetSystem<engine::RenderSystem>().OpenWindow("Varnok", options_.windowWidth,
+                                                                  options_.windowHeight, 0, frames);
     openFailed_ = !opened_;
     if (timeline_) timeline_->Mark("window and GL");
     if (opened_) engine::Log::Info("Varnok starting in a window");
@@ -71,7 +74,7 @@ bool WindowRunner::Frame(std::optional<double> seconds, ScriptPlayer* script) {
         // would show that scene unstarted. The next frame is the first
         // that shows the game, and the first one drawn.
         if (timeline_) timeline_->Mark("boot frame");
-        return Open();
+        return Open(script);
     }
     if (timeline_ && !timeline_->done()) {
         timeline_->Mark("first game frame");

@@ -21,9 +21,10 @@ class StartupTimeline;
 // the display's pace, on the host's frame loop (engine/platform/main_loop.h):
 // the engine's event pump turns the platform's events into input (a mouse
 // drag stands in for one finger) and lifecycle notifications, and every
-// frame is drawn but the boot frame, which runs before the window opens. A
-// scripted run steps fixed 1/60 s frames and takes no pointer input, so it
-// plays exactly as it does headless.
+// frame is drawn but the boot frame, which runs before the window opens.
+// Frames are drawn straight into the window, or kept to read back when the
+// script takes shots. A scripted run steps fixed 1/60 s frames and takes no
+// pointer input, so it plays exactly as it does headless.
 class WindowRunner {
 public:
     // `timeline`, when given, is told of the window, the boot scene and the
@@ -63,7 +64,7 @@ private:
     // Unscaled seconds stepped so far.
     double elapsed_ = 0;
 
-    bool Open();
+    bool Open(const ScriptPlayer* script);
     // One pass of the loop; false once the run is over.
     bool Frame(std::optional<double> seconds, ScriptPlayer* script);
 };

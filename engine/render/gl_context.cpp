@@ -22,13 +22,13 @@ constexpr ContextKind kKinds[] = {
     {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false},
 };
 
-void RequestContext(const ContextKind& kind) {
+void RequestContext(const ContextKind& kind, bool depth) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth ? 24 : 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -41,7 +41,8 @@ const char* GlText(GLenum what) {
 
 }  // namespace
 
-std::unique_ptr<GlContext> GlContext::Create(const std::string& title, int width, int height, bool visible) {
+std::unique_ptr<GlContext> GlContext::Create(const std::string& title, int width, int height, bool visible,
+                                             bool depth) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Renderer: no video (") + SDL_GetError() + ")");
         return nullptr;
@@ -53,7 +54,7 @@ std::unique_ptr<GlContext> GlContext::Create(const std::string& title, int width
     for (const ContextKind& kind : kKinds) {
         // The window is made per attempt: on X11 the kind of context picks
         // between GLX and EGL when the window is created.
-        RequestContext(kind);
+        RequestContext(kind, depth);
         made->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                          height, flags);
         if (made->window_) made->context_ = SDL_GL_CreateContext(made->window_);

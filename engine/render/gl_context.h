@@ -12,8 +12,11 @@ namespace engine {
 // its entry points loaded.
 class GlContext {
 public:
-    // Null (and logged) when no window or no context can be made.
-    static std::unique_ptr<GlContext> Create(const std::string& title, int width, int height, bool visible);
+    // Null (and logged) when no window or no context can be made. With
+    // `depth` the window's own framebuffer has a depth buffer, for frames
+    // drawn straight into it.
+    static std::unique_ptr<GlContext> Create(const std::string& title, int width, int height, bool visible,
+                                             bool depth = false);
     ~GlContext();
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;

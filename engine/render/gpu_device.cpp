@@ -28,9 +28,10 @@ GLint GpuDevice::Program::operator[](const char* name) {
 }
 
 std::unique_ptr<GpuDevice> GpuDevice::Create(const std::string& title, int width, int height, bool visible,
-                                             int samples) {
+                                             int samples, WindowFrames frames) {
     std::unique_ptr<GpuDevice> device(new GpuDevice());
-    device->context_ = GlContext::Create(title, width, height, visible);
+    device->direct_ = visible && samples <= 0 && frames == WindowFrames::Direct;
+    device->context_ = GlContext::Create(title, width, height, visible, device->direct_);
     if (!device->context_) return nullptr;
     if (!device->Init(samples) || !device->Resize(width, height)) return nullptr;
     Log::Info("Renderer: " + device->context_->description());
@@ -74,7 +75,12 @@ void GpuDevice::MatchWindowSize() {
     if (w > 0 && h > 0 && (w != width() || h != height())) Resize(w, h);
 }
 
-bool GpuDevice::Resize(int width, int height) { return target_.Resize(width, height, samples_); }
+bool GpuDevice::Resize(int width, int height) {
+    if (!direct_) return target_.Resize(width, height, samples_);
+    directWidth_ = width;
+    directHeight_ = height;
+    return true;
+}
 
 GpuDevice::GpuMesh& GpuDevice::MeshFor(const Mesh& mesh, bool textured) {
     GpuMesh& m = meshes_[{mesh.id(), textured}];
@@ -194,10 +200,17 @@ int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const Rende
                     const std::function<void(int width, int height)>& overlay) {
     ++frame_;
     context_->MakeCurrent();
-    target_.BindForDrawing();
+    if (direct_) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl::Viewport(0, 0, directWidth_, directHeight_);
+    } else {
+        target_.BindForDrawing();
+    }
     gl::ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
     gl::DepthMask(GL_TRUE);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky is drawn at the far plane wherever the world leaves the cleared
+    // depth, so with a sky every pixel gets its colour without a colour clear.
+    gl::Clear(view.sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     int calls = 0;
     UploadInstances(queue.instances());
     SetFrameUniforms(view, settings);
@@ -225,17 +238,24 @@ int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const Rende
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
     if (overlay) overlay(width(), height());
-    target_.Resolve();
+    if (!direct_) target_.Resolve();
     if (frame_ % kForgetAfterFrames == 0) ForgetUnused();
     return calls;
 }
 
 void GpuDevice::Present() {
     context_->MakeCurrent();
-    int w = 0, h = 0;
-    context_->DrawableSize(w, h);
-    target_.PresentTo(w, h);
+    if (!direct_) {
+        int w = 0, h = 0;
+        context_->DrawableSize(w, h);
+        target_.PresentTo(w, h);
+    }
     context_->Swap();
+}
+
+std::vector<std::uint8_t> GpuDevice::ReadPixels() const {
+    if (direct_) return {};
+    return target_.ReadPixels();
 }
 
 void GpuDevice::ForgetUnused() {

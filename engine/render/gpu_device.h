@@ -13,6 +13,7 @@
 #include "engine/render/gpu_texture_cache.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_target.h"
+#include "engine/render/window_frames.h"
 
 namespace engine {
 
@@ -29,20 +30,24 @@ struct FrameView {
 };
 
 // The GL side of the renderer: context, shaders, GPU copies of meshes and
-// textures, the frame's render target. Everything here needs the context
+// textures, the frame's render target (or, for a window's frames drawn
+// directly, the window's own framebuffer). Everything here needs the context
 // current; it is made current when the device is created.
 class GpuDevice {
 public:
-    // Null (and logged) when there is no usable GL.
+    // Null (and logged) when there is no usable GL. `frames` is honoured
+    // for a visible window without multisampling; everything else is drawn
+    // into a kept render target.
     static std::unique_ptr<GpuDevice> Create(const std::string& title, int width, int height, bool visible,
-                                             int samples);
+                                             int samples, WindowFrames frames = WindowFrames::Kept);
     ~GpuDevice();
     GpuDevice(const GpuDevice&) = delete;
     GpuDevice& operator=(const GpuDevice&) = delete;
 
     const GlContext& context() const { return *context_; }
-    int width() const { return target_.width(); }
-    int height() const { return target_.height(); }
+    int width() const { return direct_ ? directWidth_ : target_.width(); }
+    int height() const { return direct_ ? directHeight_ : target_.height(); }
+    bool drawsDirect() const { return direct_; }
     // Follows the window's drawable size; a hidden window keeps its size.
     void MatchWindowSize();
     bool Resize(int width, int height);
@@ -53,7 +58,9 @@ public:
              const std::function<void(int width, int height)>& overlay = {});
     // Shows the last frame in the window.
     void Present();
-    std::vector<std::uint8_t> ReadPixels() const { return target_.ReadPixels(); }
+    // The last frame's RGBA rows, top row first; empty when frames go
+    // straight to the window (nothing is kept to read).
+    std::vector<std::uint8_t> ReadPixels() const;
     void Finish() const {
         context_->MakeCurrent();
         gl::Finish();
@@ -85,6 +92,9 @@ private:
 
     std::unique_ptr<GlContext> context_;
     RenderTarget target_;
+    bool direct_ = false;
+    int directWidth_ = 0;
+    int directHeight_ = 0;
     int samples_ = 0;
     Program surface_;
     Program sky_;

@@ -41,9 +41,9 @@ RenderSystem::RenderSystem(World& world) : world_(world) {}
 
 RenderSystem::~RenderSystem() = default;
 
-bool RenderSystem::OpenWindow(const std::string& title, int width, int height, int samples) {
+bool RenderSystem::OpenWindow(const std::string& title, int width, int height, int samples, WindowFrames frames) {
     device_.reset();
-    device_ = GpuDevice::Create(title, width, height, true, samples);
+    device_ = GpuDevice::Create(title, width, height, true, samples, frames);
     return device_ != nullptr;
 }
 
@@ -189,6 +189,10 @@ std::vector<std::uint8_t> RenderSystem::ReadPixels() const {
 bool RenderSystem::SaveScreenshot(const std::string& path) const {
     if (!device_) {
         Log::Error("Screenshot " + path + ": nothing is rendered (no window or off-screen renderer)");
+        return false;
+    }
+    if (device_->drawsDirect()) {
+        Log::Error("Screenshot " + path + ": frames go straight to the window and none is kept to read");
         return false;
     }
     const std::vector<std::uint8_t> pixels = device_->ReadPixels();

@@ -10,6 +10,7 @@
 #include "engine/render/posed_transforms.h"
 #include "engine/render/render_list.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/window_frames.h"
 
 struct SDL_Window;
 
@@ -40,9 +41,12 @@ public:
 
     // A visible, resizable window drawn into every frame. `samples` is the
     // multisampling of the frame image (none by default: a software
-    // rasteriser pays dearly for it). False, and logged, when
-    // there is no display or no usable GL.
-    bool OpenWindow(const std::string& title, int width, int height, int samples = 0);
+    // rasteriser pays dearly for it). With WindowFrames::Direct and no
+    // multisampling, frames are drawn straight into the window and cannot be
+    // read back (ReadPixels is empty, SaveScreenshot refuses with a line).
+    // False, and logged, when there is no display or no usable GL.
+    bool OpenWindow(const std::string& title, int width, int height, int samples = 0,
+                    WindowFrames frames = WindowFrames::Kept);
     // Frames drawn into a width x height image with no window shown; with
     // SDL_VIDEODRIVER=offscreen this needs no display server at all.
     bool CreateOffscreen(int width, int height, int samples = 0);
