@@ -40,7 +40,8 @@ cat > "$run_dir/drive.sh" <<'EOF_DRIVE'
 set -euo pipefail
 "$@" &
 game=$!
-window=$(xdotool search --sync --name '^Varnok$' | head -1)
+window=$(timeout 60 xdotool search --sync --name '^Varnok$' | head -1) || true
+[ -n "$window" ] || { echo "FAIL: no game window within a minute"; kill "$game" 2>/dev/null; exit 1; }
 click() { xdotool mousemove --window "$window" "${1%,*}" "${1#*,}"; sleep 0.1; xdotool click 1; sleep 0.7; }
 sleep 1.5
 click "$CLAIM"

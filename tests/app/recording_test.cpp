@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -299,8 +300,9 @@ TEST(FlightRecorderCrashTest, ACrashWritesTheRecordingAndStillEndsAsACrash) {
                 flight.SetHeader("{\"recording\":{}}\n");
                 for (int frame = 0; frame < 40000; ++frame) flight.Append(RecordedStepLine(frame, 0.016f));
                 if (fault) {
-                    volatile int* nowhere = nullptr;
-                    *nowhere = 1;
+                    // A page the process may not touch.
+                    void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                    *static_cast<volatile int*>(page) = 1;
                 }
                 std::raise(signal);
             },
