@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/platform/audio_thread.h"
 
 namespace engine {
 
@@ -62,63 +64,119 @@ void AudioDevice::Configure(const AudioSettings& settings) {
     settings_ = settings;
 }
 
-bool AudioDevice::EnsureOpen() {
-    if (state_ != State::Closed) return state_ == State::Open;
-    std::string error;
-    bool open = false;
-    if (!settings_.captureFile.empty()) {
-        SDL_setenv("SDL_DISKAUDIOFILE", settings_.captureFile.c_str(), 1);
-        open = OpenWith("disk", error);
-        if (open) {
-            Log::Info("Audio: capturing to " + settings_.captureFile + " (raw signed 16-bit little-endian stereo, " +
-                      std::to_string(kFrequency) + " Hz)");
-        } else {
-            Log::Error("Audio: cannot capture to " + settings_.captureFile + ": " + error);
-        }
-    } else if (!settings_.silent) {
-        open = OpenWith(nullptr, error);
-        if (!open) Log::Info("Audio: no sound device (" + error + "); using the dummy driver");
-    }
-    if (!open) open = OpenWith("dummy", error);
-    if (!open) {
-        Log::Error("Audio: no audio driver would open (" + error + "); the game runs silent");
+void AudioDevice::OpenInBackground() {
+    if (state_ != State::Closed) return;
+    // SDL keeps the count of who uses its audio part in unguarded counters
+    // that the window's start changes too, so SDL_InitSubSystem and
+    // SDL_QuitSubSystem run on this thread only: the part is claimed here
+    // with the dummy driver, which starts at once, and the worker only swaps
+    // drivers inside it (SDL_AudioInit), which changes no counter.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    claimed_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!claimed_) claimed_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;  // an SDL built without the dummy driver
+    if (!claimed_) {
+        Log::Error(std::string("Audio: no audio driver would open (") + SDL_GetError() + "); the game runs silent");
         state_ = State::Failed;
-        return false;
+        return;
+    }
+    // The environment is read by the worker's driver and written only here.
+    if (!settings_.captureFile.empty()) SDL_setenv("SDL_DISKAUDIOFILE", settings_.captureFile.c_str(), 1);
+    state_ = State::Opening;
+    openerDone_ = false;
+    if (!kAudioOpensOffMainThread) {
+        opened_ = OpenDrivers(settings_);
+        openerDone_ = true;
+        TakeOpened();
+        return;
+    }
+    opener_ = std::thread([this, settings = settings_] {
+        opened_ = OpenDrivers(settings);
+        openerDone_.store(true, std::memory_order_release);
+    });
+}
+
+AudioDevice::Opened AudioDevice::OpenDrivers(const AudioSettings& settings) {
+    Opened result;
+    std::string error;
+    auto openWith = [&error](const char* driver) {
+        // Null: SDL's choice, which follows SDL_AUDIODRIVER from the environment.
+        if (SDL_AudioInit(driver) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        if (Mix_OpenAudio(kFrequency, AUDIO_S16LSB, kOutputChannels, kChunkFrames) != 0) {
+            error = Mix_GetError();
+            return false;
+        }
+        return true;
+    };
+    if (!settings.captureFile.empty()) {
+        result.open = openWith("disk");
+        if (result.open) {
+            result.lines.emplace_back(LogKind::Info, "Audio: capturing to " + settings.captureFile +
+                                                         " (raw signed 16-bit little-endian stereo, " +
+                                                         std::to_string(kFrequency) + " Hz)");
+        } else {
+            result.lines.emplace_back(LogKind::Error, "Audio: cannot capture to " + settings.captureFile + ": " + error);
+        }
+    } else if (!settings.silent) {
+        result.open = openWith(nullptr);
+        if (!result.open) {
+            result.lines.emplace_back(LogKind::Info, "Audio: no sound device (" + error + "); using the dummy driver");
+        }
+    }
+    if (!result.open) result.open = openWith("dummy");
+    if (!result.open) {
+        result.lines.emplace_back(LogKind::Error,
+                                  "Audio: no audio driver would open (" + error + "); the game runs silent");
+        return result;
+    }
+    Mix_AllocateChannels(kVoices);
+    const char* current = SDL_GetCurrentAudioDriver();
+    result.driver = current ? current : "";
+    return result;
+}
+
+void AudioDevice::TakeOpened() {
+    if (opener_.joinable()) opener_.join();
+    Opened opened = std::exchange(opened_, Opened{});
+    for (const auto& [kind, line] : opened.lines) Log::Write(kind, line);
+    if (!opened.open) {
+        state_ = State::Failed;
+        filesAfterOpen_.clear();
+        return;
     }
     state_ = State::Open;
+    driver_ = std::move(opened.driver);
+    voices_.assign(kVoices, Voice{});
+    if (!filesAfterOpen_.empty()) LoadInBackground(std::exchange(filesAfterOpen_, {}));
+}
+
+bool AudioDevice::OpenEnded() {
+    if (state_ != State::Opening) return true;
+    if (!openerDone_.load(std::memory_order_acquire)) return false;
+    TakeOpened();
     return true;
 }
 
-bool AudioDevice::OpenWith(const char* driver, std::string& error) {
-    // A forced hint beats SDL_AUDIODRIVER from the environment, which only
-    // the first, unforced try should follow.
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!initialised) {
-        error = SDL_GetError();
-        return false;
-    }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16LSB, kOutputChannels, kChunkFrames) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(kVoices);
-    voices_.assign(kVoices, Voice{});
-    const char* current = SDL_GetCurrentAudioDriver();
-    driver_ = current ? current : "";
-    return true;
+bool AudioDevice::EnsureOpen() {
+    if (state_ == State::Closed) OpenInBackground();
+    if (state_ == State::Opening) TakeOpened();
+    return state_ == State::Open;
 }
 
 void AudioDevice::Close() {
+    filesAfterOpen_.clear();
+    if (state_ == State::Opening) TakeOpened();
     StopBackgroundLoad();
     if (state_ == State::Open) {
         Mix_HaltChannel(-1);
         for (auto& [file, samples] : samples_) Mix_FreeChunk(samples);
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (claimed_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    claimed_ = false;
     samples_.clear();
     voices_.clear();
     driver_.clear();
@@ -153,6 +211,10 @@ Mix_Chunk* AudioDevice::Keep(const std::string& file, Mix_Chunk* samples) {
 }
 
 void AudioDevice::LoadInBackground(std::vector<std::string> files) {
+    if (state_ == State::Opening) {
+        filesAfterOpen_ = std::move(files);
+        return;
+    }
     if (state_ != State::Open) return;
     StopBackgroundLoad();
     {

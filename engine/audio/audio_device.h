@@ -1,13 +1,16 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 
 struct Mix_Chunk;
@@ -27,9 +30,10 @@ struct AudioSettings {
     friend bool operator==(const AudioSettings&, const AudioSettings&) = default;
 };
 
-// The process's one mixer and its voices. It opens on first use: the system's
-// driver first, SDL's dummy driver when that fails (no sound card), so sound
-// never stops the game. Main thread only.
+// The process's one mixer and its voices. It opens the system's driver
+// first, SDL's dummy driver when that fails (no sound card), so sound never
+// stops the game. OpenInBackground does that on a worker thread while the
+// game starts; EnsureOpen (and Load) wait for it. Main thread only.
 class AudioDevice {
 public:
     static constexpr int kFrequency = 44100;
@@ -51,8 +55,17 @@ public:
     // stops everything playing.
     void Configure(const AudioSettings& settings);
     const AudioSettings& settings() const { return settings_; }
-    // Opens the device unless it is open; false when no driver at all would
-    // open (said once in the log; tried again after Configure or Close).
+    // Starts opening the device on a worker thread unless it is open or
+    // opening, and returns at once (in a page it opens here: see
+    // kAudioOpensOffMainThread). Until the open ends nothing plays:
+    // StartVoice refuses, and what the open logs is logged when it ends.
+    void OpenInBackground();
+    // Whether an open has ended (the device is open, failed or closed); the
+    // first call that finds the worker done takes its outcome. Never waits.
+    bool OpenEnded();
+    // Opens the device unless it is open, waiting for an open under way;
+    // false when no driver at all would open (said once in the log; tried
+    // again after Configure or Close).
     bool EnsureOpen();
     // Stops every voice, frees the loaded samples and closes the driver.
     void Close();
@@ -66,7 +79,8 @@ public:
     // Starts reading and converting these WAV files on a worker thread (the
     // device must be open), so that Load of one of them, here on the main
     // thread, only waits for what is left of that work. Close waits for the
-    // worker; Load of any other file works as before.
+    // worker; Load of any other file works as before. While the device is
+    // opening the files wait, and their work starts when the open ends.
     void LoadInBackground(std::vector<std::string> files);
 
     // Starts `samples` on a voice of `owner`. A sound already playing on
@@ -81,7 +95,7 @@ public:
     void SyncVolumes();
 
 private:
-    enum class State { Closed, Open, Failed };
+    enum class State { Closed, Opening, Open, Failed };
     struct Voice {
         Ref<AudioSource> owner;
         bool main = false;
@@ -108,14 +122,31 @@ private:
         std::string error;
     };
 
+    // What opening the drivers came to, made on the worker and taken in on
+    // the main thread (its log lines too: the log is the main thread's).
+    struct Opened {
+        bool open = false;
+        std::string driver;
+        std::vector<std::pair<LogKind, std::string>> lines;
+    };
+
     AudioDevice() = default;
-    bool OpenWith(const char* driver, std::string& error);
+    // Runs on the worker; touches no state of the device.
+    static Opened OpenDrivers(const AudioSettings& settings);
+    // Waits for the worker and takes in what it found.
+    void TakeOpened();
     // Takes loaded samples into the cache; null stays null.
     Mix_Chunk* Keep(const std::string& file, Mix_Chunk* samples);
     void StopBackgroundLoad();
 
     AudioSettings settings_;
     State state_ = State::Closed;
+    // SDL's audio part is claimed (SDL_InitSubSystem) and must be let go.
+    bool claimed_ = false;
+    std::thread opener_;
+    std::atomic<bool> openerDone_ = false;
+    Opened opened_;  // written by the worker until openerDone_
+    std::vector<std::string> filesAfterOpen_;
     std::string driver_;
     std::unordered_map<std::string, Mix_Chunk*> samples_;
     std::unordered_map<const Mix_Chunk*, float> peaks_;

@@ -10,17 +10,23 @@ namespace engine {
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
     AudioDevice::Instance().StopVoices(*this, true);
+    audio().DropWaiting(*this, true);
     StartSound(clip, true, loop, 1.0f);
 }
 
-void AudioSource::Stop() { AudioDevice::Instance().StopVoices(*this, false); }
+void AudioSource::Stop() {
+    AudioDevice::Instance().StopVoices(*this, false);
+    audio().DropWaiting(*this, false);
+}
 
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (!isActiveAndEnabled()) return;
     StartSound(sound, false, false, volumeScale);
 }
 
-int AudioSource::playingCount() const { return AudioDevice::Instance().SoundingVoices(*this); }
+int AudioSource::playingCount() const {
+    return AudioDevice::Instance().SoundingVoices(*this) + audio().WaitingSounds(*this);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && !clip.empty()) Play();
@@ -29,8 +35,9 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::StartSound(const AudioClip& sound, bool main, bool looping, float volumeScale) {
-    Mix_Chunk* samples = gameObject()->world().GetSystem<AudioSystem>().Samples(sound);
-    if (samples) AudioDevice::Instance().StartVoice(samples, *this, main, looping, volumeScale);
+    audio().Start(sound, *this, main, looping, volumeScale);
 }
+
+AudioSystem& AudioSource::audio() const { return gameObject()->world().GetSystem<AudioSystem>(); }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     void Stop();
     // Plays `sound` once at volume × volumeScale, over whatever already plays.
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1.0f);
-    // Something of this source is sounding.
+    // Something of this source is sounding, or waits for the device to open.
     bool isPlaying() const { return playingCount() > 0; }
     // How many of its sounds are sounding now.
     int playingCount() const;
@@ -36,6 +36,7 @@ public:
 
 private:
     void StartSound(const AudioClip& sound, bool main, bool looping, float volumeScale);
+    AudioSystem& audio() const;
 };
 
 }  // namespace engine

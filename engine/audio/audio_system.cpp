@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/device/application.h"
 #include "engine/serialize/data_system.h"
@@ -24,7 +26,7 @@ std::string FileOf(const std::string& name) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(World& /*world*/) { AudioDevice::Instance().EnsureOpen(); }
+AudioSystem::AudioSystem(World& /*world*/) { AudioDevice::Instance().OpenInBackground(); }
 
 Mix_Chunk* AudioSystem::Samples(const AudioClip& clip) {
     if (clip.empty() || refused_.contains(clip.name)) return nullptr;
@@ -56,6 +58,42 @@ void AudioSystem::LoadAllInBackground() {
     AudioDevice::Instance().LoadInBackground(std::move(files));
 }
 
-void AudioSystem::EndFrame() { AudioDevice::Instance().SyncVolumes(); }
+void AudioSystem::Start(const AudioClip& sound, AudioSource& owner, bool main, bool loop, float volumeScale) {
+    AudioDevice& device = AudioDevice::Instance();
+    if (!device.OpenEnded()) {
+        waiting_.push_back({sound, Ref<AudioSource>(&owner), main, loop, volumeScale});
+        return;
+    }
+    StartWaiting();
+    if (Mix_Chunk* samples = Samples(sound)) device.StartVoice(samples, owner, main, loop, volumeScale);
+}
+
+void AudioSystem::StartWaiting() {
+    if (waiting_.empty() || !AudioDevice::Instance().OpenEnded()) return;
+    // A source that was stopped, disabled or destroyed meanwhile took its sounds out, or is gone.
+    for (const WaitingSound& sound : std::exchange(waiting_, {})) {
+        AudioSource* owner = sound.owner.get();
+        if (!owner) continue;
+        if (Mix_Chunk* samples = Samples(sound.clip)) {
+            AudioDevice::Instance().StartVoice(samples, *owner, sound.main, sound.loop, sound.volumeScale);
+        }
+    }
+}
+
+void AudioSystem::DropWaiting(const AudioSource& owner, bool mainOnly) {
+    std::erase_if(waiting_, [&](const WaitingSound& sound) {
+        return !sound.owner || (sound.owner.get() == &owner && (sound.main || !mainOnly));
+    });
+}
+
+int AudioSystem::WaitingSounds(const AudioSource& owner) const {
+    return static_cast<int>(
+        std::count_if(waiting_.begin(), waiting_.end(), [&](const WaitingSound& s) { return s.owner.get() == &owner; }));
+}
+
+void AudioSystem::EndFrame() {
+    StartWaiting();
+    AudioDevice::Instance().SyncVolumes();
+}
 
 }  // namespace engine

@@ -35,6 +35,27 @@ TEST_F(AudioTest, WithNoUsableDriverTheDummyDriverTakesOverAndSoundsStillRunThei
     EXPECT_TRUE(StepUntil([&] { return !source->isPlaying(); }, 1.0f)) << "a 30 ms click ends";
 }
 
+TEST_F(AudioTest, OpenedOnAWorkerWithNoUsableDriverTheMusicStartedMeanwhileStillPlays) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDevice& device = AudioDevice::Instance();
+    device.Close();
+    device.Configure({});
+    device.OpenInBackground();
+    AudioSource* music = MakeSource("music");
+    music->clip = AudioClip{"music"};
+    music->loop = true;
+    music->Play();
+    music->Play();
+    EXPECT_EQ(music->playingCount(), 1) << "Play while waiting restarts the one clip too";
+    EXPECT_TRUE(device.EnsureOpen());
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(device.driver(), "dummy");
+    Step();
+    EXPECT_EQ(device.SoundingVoices(*music), 1) << "started on the device in the first frame after it opened";
+    EXPECT_EQ(music->playingCount(), 1);
+    EXPECT_EQ(WarningsStartingWith("Audio"), 0);
+}
+
 TEST_F(AudioTest, TheSystemDriverOrTheFallbackAlwaysOpens) {
     Reopen({});
     EXPECT_TRUE(AudioDevice::Instance().isOpen());

@@ -42,6 +42,11 @@ protected:
                 return false;
             },
             seconds);
+        return Captured();
+    }
+
+    // Closes the device and reads back everything it wrote.
+    std::vector<std::int16_t> Captured() {
         AudioDevice::Instance().Close();
         std::ifstream in(file_, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -125,6 +130,28 @@ TEST_F(CaptureTest, AVolumeChangeReachesSoundsAlreadyPlaying) {
         });
     EXPECT_GT(Peak(samples, SampleAt(kLead), SampleAt(kLead + 0.15f)), 0);
     EXPECT_EQ(Peak(samples, samples.size() - SampleAt(0.1f)), 0) << "silent after the volume went to 0";
+}
+
+TEST_F(CaptureTest, SoundsStartedWhileTheDeviceOpensPlayOnceItIsOpenAndStoppedOnesNever) {
+    AudioDevice& device = AudioDevice::Instance();
+    device.Close();
+    device.Configure(AudioSettings{file_, false});
+    device.OpenInBackground();  // as a world's audio does when the game starts
+    AudioSource* heard = MakeSource("heard");
+    AudioSource* stopped = MakeSource("stopped");
+    heard->PlayOneShot(AudioClip{"coin"});
+    stopped->clip = AudioClip{"music"};
+    stopped->loop = true;
+    stopped->Play();
+    stopped->Stop();
+    EXPECT_TRUE(heard->isPlaying()) << "a sound waiting for the device counts as playing";
+    EXPECT_FALSE(stopped->isPlaying());
+
+    EXPECT_TRUE(StepUntil([&] { return device.isOpen() && !heard->isPlaying(); }, 2.0f)) << "the coin plays and ends";
+    StepFor(0.2f);
+    const std::vector<std::int16_t> samples = Captured();
+    EXPECT_GT(Peak(samples), 16000) << "the coin at full volume";
+    EXPECT_EQ(Peak(samples, samples.size() - SampleAt(0.1f)), 0) << "the stopped music never started";
 }
 
 }  // namespace
