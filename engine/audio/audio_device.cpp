@@ -39,7 +39,20 @@ Mix_Chunk* ReadWav(const std::string& file, std::string& error) {
         return nullptr;
     }
     Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
-    if (!samples) error = file + ": " + Mix_GetError();
+    if (!samples) {
+        error = file + ": " + Mix_GetError();
+        return nullptr;
+    }
+    // SDL_mixer converts into a buffer sized for the converter's worst case
+    // (four times what a 22 kHz mono file ends up as here) and keeps all of
+    // it; the samples move to one of their own size, as the mixer frees it.
+    if (samples->allocated) {
+        if (auto* exact = static_cast<Uint8*>(SDL_malloc(samples->alen))) {
+            SDL_memcpy(exact, samples->abuf, samples->alen);
+            SDL_free(samples->abuf);
+            samples->abuf = exact;
+        }
+    }
     return samples;
 }
 
