@@ -35,12 +35,16 @@ function(varnok_library name)
   varnok_precompiled(${name} library)
 endfunction()
 
-# A GoogleTest program registered with CTest, one test per case.
+# A GoogleTest program registered with CTest, one test per case. Each case
+# has a minute (the slowest take a few seconds, about ten with the
+# sanitizers on two loaded cores), so one that hangs fails alone instead of
+# stalling the run.
 function(varnok_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} varnok_test_support GTest::gtest_main)
   varnok_warnings(${name})
   varnok_precompiled(${name} test)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "VARNOK_DATA=${PROJECT_SOURCE_DIR}/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+    PROPERTIES TIMEOUT 60 ENVIRONMENT "VARNOK_DATA=${PROJECT_SOURCE_DIR}/data")
 endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each on its seeds, sharing one
+# Builds the fuzz targets with clang (into VARNOK_FUZZ_BUILD_DIR, default
+# build-fuzz/) and runs each on its seeds, sharing one
 # time budget between them (SECONDS / targets each), as many targets at once
 # as there are processors (VARNOK_FUZZ_JOBS to choose).
 #   tests/fuzz/run.sh [SECONDS] [TARGET...]   (default 120 s over every target)
@@ -32,9 +33,15 @@ if [ "$#" -gt 0 ]; then
   targets=("${chosen[@]}")
 fi
 
-generator=()
-if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
-cmake -S "$root/tests/fuzz/project" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A build folder configured with VARNOK_FUZZ (CI's sanitizer build, or one
+# this script made before) builds the targets as it is; any other gets the
+# targets on their own (tests/fuzz/project).
+if ! grep -qs '^VARNOK_FUZZ:BOOL=ON$' "$build/CMakeCache.txt"; then
+  generator=()
+  if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+  cmake -S "$root/tests/fuzz/project" -B "$build" "${generator[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 names=()
 for t in "${targets[@]}"; do names+=("${t%%:*}"); done
 # Quiet when it builds; the compiler's words when it does not.
