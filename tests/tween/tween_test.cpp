@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // Stands in for anything drawn with a colour.
 struct Color {
     float r, g, b, a;
