@@ -97,16 +97,26 @@ void AudioDevice::OpenInBackground() {
     if (!settings_.captureFile.empty()) SDL_setenv("SDL_DISKAUDIOFILE", settings_.captureFile.c_str(), 1);
     state_ = State::Opening;
     openerDone_ = false;
+    openerSettings_ = settings_;
     if (!kAudioOpensOffMainThread) {
         opened_ = OpenDrivers(settings_);
         openerDone_ = true;
         TakeOpened();
         return;
     }
-    opener_ = std::thread([this, settings = settings_] {
-        opened_ = OpenDrivers(settings);
-        openerDone_.store(true, std::memory_order_release);
-    });
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            auto& device = *static_cast<AudioDevice*>(self);
+            device.opened_ = OpenDrivers(device.openerSettings_);
+            device.openerDone_.store(true, std::memory_order_release);
+            return 0;
+        },
+        "audio open", this);
+    if (!opener_) {
+        opened_ = OpenDrivers(settings_);
+        openerDone_ = true;
+        TakeOpened();
+    }
 }
 
 AudioDevice::Opened AudioDevice::OpenDrivers(const AudioSettings& settings) {
@@ -152,7 +162,8 @@ AudioDevice::Opened AudioDevice::OpenDrivers(const AudioSettings& settings) {
 }
 
 void AudioDevice::TakeOpened() {
-    if (opener_.joinable()) opener_.join();
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
     Opened opened = std::exchange(opened_, Opened{});
     for (const auto& [kind, line] : opened.lines) Log::Write(kind, line);
     if (!opened.open) {

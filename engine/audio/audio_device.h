@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -143,8 +144,11 @@ private:
     State state_ = State::Closed;
     // SDL's audio part is claimed (SDL_InitSubSystem) and must be let go.
     bool claimed_ = false;
-    std::thread opener_;
+    // An SDL thread: SDL frees what it keeps per thread (its error text)
+    // only for threads it made.
+    SDL_Thread* opener_ = nullptr;
     std::atomic<bool> openerDone_ = false;
+    AudioSettings openerSettings_;  // what the worker opens with, set before it starts
     Opened opened_;  // written by the worker until openerDone_
     std::vector<std::string> filesAfterOpen_;
     std::string driver_;
