@@ -96,8 +96,9 @@ uniform vec4 uTopColor;
 uniform vec4 uHorizonColor;
 out vec4 fragColor;
 void main() {
-    vec3 direction = normalize(vRay);
-    float up = pow(clamp(direction.y, 0.0, 1.0), 0.5);
+    // The square root of the ray's upward share, the cheap way: a software
+    // rasteriser shades every sky pixel with this.
+    float up = sqrt(clamp(vRay.y * inversesqrt(dot(vRay, vRay)), 0.0, 1.0));
     fragColor = vec4(mix(uHorizonColor.rgb, uTopColor.rgb, up), 1.0);
 }
 )";
