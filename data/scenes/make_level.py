@@ -800,7 +800,11 @@ def scene():
         {"template": "MapLoader", "name": "MapLoader"},
         {"template": "LimitL", "name": "LimitL", "position": [-3.5, 0, 0]},
         {"template": "LimitR", "name": "LimitR", "position": [3.5, 0, 0]},
+        # Each steered frame covers smoothMove (0.7) of normalSpeed x the finger's share of the screen's
+        # width: at 18 a full-width swipe moves the leader 12.6 units, so a thumb's swipe over a bit more
+        # than half the screen crosses the 7-unit track, and a lane's 2.3 units take a sixth of it.
         {"name": "ControlMove", "components": {"ControlMove": {
+            "normalSpeed": 18,
             "player": {"ref": "Player", "component": "Transform"},
             "tranLimitL": {"ref": "LimitL", "component": "Transform"},
             "tranLimitR": {"ref": "LimitR", "component": "Transform"}}}},
