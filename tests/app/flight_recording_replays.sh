@@ -18,8 +18,8 @@ cp -r "$here/fault_data/." "$data"
 cat > "$run_dir/run.script" <<SCRIPT
 {"t": 0.3, "tap": "panelDaily/Card/btnClose"}
 {"t": 0.5, "tap": "btnPlay"}
-{"t": 2.2, "drag": {"from": [0.5, 0.7], "to": [0.05, 0.7], "seconds": 0.6}}
-{"t": 8.5, "drag": {"from": [0.5, 0.7], "to": [0.95, 0.7], "seconds": 0.6}}
+{"t": 2.2, "drag": {"from": [0.5, 0.7], "to": [0.325, 0.7], "seconds": 0.6}}
+{"t": 8.5, "drag": {"from": [0.5, 0.7], "to": [0.675, 0.7], "seconds": 0.6}}
 {"t": 25.0, "dump": "$run_dir/run25.json"}
 SCRIPT
 play run --headless --seed 1 --seconds 26 --data "$data"

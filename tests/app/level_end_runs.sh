@@ -12,8 +12,8 @@ game_runs_start "$1"
 cat > "$run_dir/win.script" <<SCRIPT
 {"t": 0.3, "tap": "panelDaily/Card/btnClose"}
 {"t": 0.5, "tap": "btnPlay"}
-{"t": 2.2, "drag": {"from": [0.5, 0.7], "to": [0.05, 0.7], "seconds": 0.6}}
-{"t": 8.5, "drag": {"from": [0.5, 0.7], "to": [0.95, 0.7], "seconds": 0.6}}
+{"t": 2.2, "drag": {"from": [0.5, 0.7], "to": [0.325, 0.7], "seconds": 0.6}}
+{"t": 8.5, "drag": {"from": [0.5, 0.7], "to": [0.675, 0.7], "seconds": 0.6}}
 {"t": 21.0, "dump": "$run_dir/fight.json"}
 {"t": 40.0, "dump": "$run_dir/won.json"}
 {"t": 40.5, "tap": "btnNext"}

@@ -71,8 +71,8 @@ TEST_F(ScriptedRunTest, GroupJoinsCoinsCountAndAnObstacleEndsTheRun) {
                          dump(1.0, "start") +
                          "{\"t\": 1.1, \"tap\": \"panelDaily/Card/btnClose\"}\n"
                          "{\"t\": 1.2, \"tap\": \"btnPlay\"}\n"
-                         "{\"t\": 1.6, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.35, 0.7], \"seconds\": 0.4}}\n"
-                         "{\"t\": 2.2, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.6, 0.7], \"seconds\": 0.4}}\n";
+                         "{\"t\": 1.6, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.442, 0.7], \"seconds\": 0.4}}\n"
+                         "{\"t\": 2.2, \"drag\": {\"from\": [0.5, 0.7], \"to\": [0.539, 0.7], \"seconds\": 0.4}}\n";
     // Every fifth of a second from then on, to catch the moment the run ends.
     constexpr int kSamples = 70;
     for (int i = 0; i < kSamples; ++i) script += dump(3.0 + 0.2 * i, "at" + std::to_string(i));
