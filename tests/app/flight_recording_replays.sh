@@ -4,7 +4,8 @@
 # (fault_data/ laid over data/) makes the game log an error when the crowd
 # reaches the castle; the recording written beside the log at that moment,
 # replayed headless by level_tool, reaches the same state as the run itself
-# at the fault and seconds after it.
+# at the fault and seconds after it, and draws that moment; replayed on the
+# shipped data instead, it says in one line that the data differs and plays.
 # Usage: flight_recording_replays.sh VARNOK LEVEL_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,11 +33,13 @@ echo "{\"t\": $at, \"dump\": \"$run_dir/again.json\"}" >> "$run_dir/again.script
 play again --headless --seed 1 --seconds 26 --data "$data"
 
 "$level_tool" replay "$flight" --dump "$run_dir/replay_end.json" --data "$data" 2>/dev/null
-"$level_tool" replay "$flight" --until 25 --dump "$run_dir/replay25.json" --data "$data" 2>/dev/null
+"$level_tool" replay "$flight" --until 25 --dump "$run_dir/replay25.json" --shot "$run_dir/replay25.png" --data "$data" 2>/dev/null
+# On the shipped data, which is not the recorded run's, the replay says so and plays anyway.
+"$level_tool" replay "$flight" --until 2 --dump "$run_dir/shipped.json" --data "$here/../../data" 2>"$run_dir/shipped.err"
 
 check_dumps "$at" <<'PY'
 import sys
-from game_dumps import Checks, differences, dump, run_dir
+from game_dumps import Checks, differences, dump, read_png, run_dir
 
 checks = Checks()
 with open(f"{run_dir}/run.log") as f:
@@ -53,5 +56,13 @@ checks.check("the recording does not start at the first frame", lines[1].startsw
 for name, original in (("replay_end", "again"), ("replay25", "run25")):
     found = differences(dump(original), dump(name), tolerance=1e-3)
     checks.check(f"{name} differs from the run:\n  " + "\n  ".join(found[:20]), not found)
+with open(f"{run_dir}/shipped.err") as f:
+    said = [line for line in f if "Replay: the data folder differs from the recorded run's" in line]
+checks.check("a replay on other data does not say so in one line", len(said) == 1)
+checks.check("a replay on other data does not replay", dump("shipped")["time"] > 1.5)
+width, height, pixels = read_png(f"{run_dir}/replay25.png")
+colours = len({pixels[i:i + 3] for i in range(0, len(pixels), 3 * 7)})
+checks.check(f"the replay's shot ({width}x{height}, {colours} colours) is not a picture of the game",
+             (width, height) == (540, 960) and colours >= 200)
 checks.finish(f"the flight recording of {len(lines)} lines, to {float(sys.argv[2]):.2f} s, replays to the run's state")
 PY
