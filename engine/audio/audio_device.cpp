@@ -347,17 +347,26 @@ void AudioDevice::ApplyVolumes() {
         const Voice& voice = voices_[channel];
         return voice.owner && (Mix_Playing(channel) || voice.appliedVolume < 0);
     };
+    // A yielding voice fades down from the volume it had when it began to
+    // yield, whatever is set on it meanwhile: it keeps that share, and the
+    // others share what is left under the ceiling.
+    float fading = 0.0f;
     float sum = 0.0f;
     for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
         if (!counts(channel)) continue;
         const Voice& voice = voices_[channel];
-        sum += voice.peak * static_cast<float>(MixVolume(*voice.owner, voice.volumeScale)) / MIX_MAX_VOLUME;
+        if (voice.yielding) {
+            fading += voice.peak * static_cast<float>(std::max(voice.appliedVolume, 0)) / MIX_MAX_VOLUME;
+        } else {
+            sum += voice.peak * static_cast<float>(MixVolume(*voice.owner, voice.volumeScale)) / MIX_MAX_VOLUME;
+        }
     }
-    const float gain = sum > kCeiling ? kCeiling / sum : 1.0f;
+    const float room = std::max(kCeiling - fading, 0.0f);
+    const float gain = sum > room ? room / sum : 1.0f;
     for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
         Voice& voice = voices_[channel];
         const AudioSource* owner = voice.owner.get();
-        if (!owner) continue;
+        if (!owner || voice.yielding) continue;
         // Rounded down, so the voices together never pass the ceiling.
         const int volume = static_cast<int>(static_cast<float>(MixVolume(*owner, voice.volumeScale)) * gain);
         if (volume == voice.appliedVolume) continue;

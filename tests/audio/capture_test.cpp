@@ -115,6 +115,23 @@ TEST_F(CaptureTest, TenCoinSoundsAtOnceShareTheHeadroomAndNeverClip) {
     EXPECT_GT(Peak(Capture([](AudioSource& s) { s.PlayOneShot(AudioClip{"coin"}); }, 0.4f)), 16000);
 }
 
+TEST_F(CaptureTest, ACrowdFallingOverManyFramesNeverClipsWhileOldSoundsYield) {
+    // Six figures fall every frame for a third of a second: the oldest pops
+    // fade out under the newest, and all of them together stay under full scale.
+    int frames = 0;
+    const std::vector<std::int16_t> falls = Capture(
+        [](AudioSource& s) {
+            for (int i = 0; i < 6; ++i) s.PlayOneShot(AudioClip{"pop"});
+        },
+        0.6f,
+        [&frames](AudioSource& s) {
+            if (++frames > 20) return;
+            for (int i = 0; i < 6; ++i) s.PlayOneShot(AudioClip{"pop"});
+        });
+    EXPECT_EQ(std::count_if(falls.begin(), falls.end(), [](std::int16_t v) { return v == 32767 || v == -32768; }), 0);
+    EXPECT_GT(Peak(falls, SampleAt(kLead)), 16000) << "the falls are loud";
+}
+
 TEST_F(CaptureTest, AVolumeChangeReachesSoundsAlreadyPlaying) {
     std::chrono::steady_clock::time_point started;
     const std::vector<std::int16_t> samples = Capture(
