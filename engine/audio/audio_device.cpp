@@ -277,20 +277,24 @@ void AudioDevice::StopBackgroundLoad() {
     loaded_.clear();
 }
 
-int AudioDevice::VoiceFor(const Mix_Chunk* samples) {
+int AudioDevice::VoiceFor(const Mix_Chunk* samples, bool loop) {
     const int count = static_cast<int>(voices_.size());
     const auto older = [&](int a, int b) { return b < 0 || voices_[a].started < voices_[b].started; };
     int oldestSame = -1;
     int same = 0;
     for (int channel = 0; channel < count; ++channel) {
         const Voice& voice = voices_[channel];
-        if (voice.samples != samples || voice.yielding || !Mix_Playing(channel)) continue;
+        if (loop || voice.loop || voice.samples != samples || voice.yielding || !Mix_Playing(channel)) continue;
         ++same;
         if (older(channel, oldestSame)) oldestSame = channel;
     }
     if (same >= kSameSoundVoices && oldestSame >= 0) {
-        Mix_FadeOutChannel(oldestSame, kYieldFadeMs);
-        voices_[oldestSame].yielding = true;
+        // SDL_mixer fades only a voice that is heard; a silent one simply stops.
+        if (Mix_FadeOutChannel(oldestSame, kYieldFadeMs) > 0) {
+            voices_[oldestSame].yielding = true;
+        } else {
+            Mix_HaltChannel(oldestSame);
+        }
     }
     int oldestShot = -1;
     for (int channel = 0; channel < count; ++channel) {
@@ -303,7 +307,7 @@ int AudioDevice::VoiceFor(const Mix_Chunk* samples) {
 
 bool AudioDevice::StartVoice(Mix_Chunk* samples, AudioSource& owner, bool main, bool loop, float volumeScale) {
     if (!samples || state_ != State::Open) return false;
-    const int channel = VoiceFor(samples);
+    const int channel = VoiceFor(samples, loop);
     if (channel < 0) {
         if (!reportedBusy_) Log::Warning("Audio: all " + std::to_string(kVoices) + " voices are busy; a sound was dropped");
         reportedBusy_ = true;

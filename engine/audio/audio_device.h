@@ -84,7 +84,7 @@ public:
     // opening the files wait, and their work starts when the open ends.
     void LoadInBackground(std::vector<std::string> files);
 
-    // Starts `samples` on a voice of `owner`. A sound already playing on
+    // Starts `samples` on a voice of `owner`. A one-shot already playing on
     // kSameSoundVoices voices first makes the oldest of them fade out; with
     // every voice busy the oldest one-shot yields its voice. False only when
     // every voice holds a loop (said once in the log).
@@ -109,8 +109,8 @@ private:
         std::uint64_t started = 0;  // order of starting, to find the oldest
     };
     // The voice to start a new sound on, after making room as StartVoice
-    // says; -1 when every voice holds a loop.
-    int VoiceFor(const Mix_Chunk* samples);
+    // says (a loop never makes another yield); -1 when every voice holds a loop.
+    int VoiceFor(const Mix_Chunk* samples, bool loop);
     // Sets every sounding voice's volume: its own, times one shared gain that
     // keeps the sum of their peaks below full scale, so many sounds at once
     // get quieter together instead of clipping.

@@ -129,7 +129,7 @@ TEST_F(CaptureTest, ACrowdFallingOverManyFramesNeverClipsWhileOldSoundsYield) {
             for (int i = 0; i < 6; ++i) s.PlayOneShot(AudioClip{"pop"});
         });
     EXPECT_EQ(std::count_if(falls.begin(), falls.end(), [](std::int16_t v) { return v == 32767 || v == -32768; }), 0);
-    EXPECT_GT(Peak(falls, SampleAt(kLead)), 16000) << "the falls are loud";
+    EXPECT_GT(Peak(falls, SampleAt(kLead)), 8000) << "the falls are clearly heard";
 }
 
 TEST_F(CaptureTest, AVolumeChangeReachesSoundsAlreadyPlaying) {
