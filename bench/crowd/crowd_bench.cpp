@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/scenes/scenes.h"
@@ -112,12 +114,22 @@ struct RunningCrowd {
     }
 };
 
+// CPU time of the calling thread so far, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Steps the run with the finger swaying, restarting it before the track ends.
+// `main_thread_ms` is the frame's CPU time on the thread that steps the world
+// (in a window, llvmpipe shades vertices and sets up triangles on it).
 void RunSwaying(benchmark::State& state, RunningCrowd& run) {
     auto& input = run.world.GetSystem<engine::InputSystem>();
     run.Restart();
     for (int i = 0; i < 120; ++i) run.world.Step(1.0f / 60.0f);
     int frame = 0;
+    const double cpuBefore = ThreadCpuMs();
     for (auto _ : state) {
         // A finger swaying left and right across the screen.
         const float x = 270.0f + 120.0f * std::sin(static_cast<float>(frame) * 0.08f);
@@ -129,6 +141,7 @@ void RunSwaying(benchmark::State& state, RunningCrowd& run) {
             state.ResumeTiming();
         }
     }
+    state.counters["main_thread_ms"] = (ThreadCpuMs() - cpuBefore) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["crowd"] = static_cast<double>(run.leader->listAddPlayer.size());
 }
 

@@ -25,11 +25,12 @@ std::size_t RenderQueue::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::uint64_t>{}(k.mesh);
     h = h * 31u + std::hash<int>{}(k.subMesh);
     h = h * 31u + std::hash<int>{}(static_cast<int>(k.shader));
-    return h * 31u + std::hash<const void*>{}(k.texture);
+    h = h * 31u + std::hash<const void*>{}(k.texture);
+    return h * 2u + (k.large ? 1u : 0u);
 }
 
 void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model,
-                             float depth) {
+                             float depth, float radius) {
     depth = SortableDepth(depth);
     DrawBatch look;
     look.mesh = &mesh;
@@ -42,7 +43,7 @@ void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& mate
         blended_.push_back({look, {model, glm::vec4(1.0f)}, depth});
         return;
     }
-    const Key key{mesh.id(), subMesh, look.shader, look.texture};
+    const Key key{mesh.id(), subMesh, look.shader, look.texture, radius >= kLargeRadius};
     auto [it, inserted] = groupIndex_.try_emplace(key, groupCount_);
     if (inserted) {
         if (groupCount_ == groups_.size()) groups_.emplace_back();
@@ -52,6 +53,7 @@ void RenderQueue::AddSurface(const Mesh& mesh, int subMesh, const Material& mate
         fresh.instances.clear();
         fresh.depths.clear();
         fresh.nearest = depth;
+        fresh.large = key.large;
     }
     Group& g = groups_[it->second];
     g.instances.push_back({model, look.color});
@@ -76,9 +78,12 @@ void RenderQueue::Finish() {
     batches_.clear();
     // Sorting (depth, index) pairs keeps equal depths in the order they came.
     groupOrder_.clear();
-    for (std::size_t i = 0; i < groupCount_; ++i) groupOrder_.emplace_back(groups_[i].nearest, static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < groupCount_; ++i) {
+        const Group& g = groups_[i];
+        groupOrder_.emplace_back(g.large, g.nearest, static_cast<std::uint32_t>(i));
+    }
     std::sort(groupOrder_.begin(), groupOrder_.end());
-    for (const auto& [nearest, index] : groupOrder_) {
+    for (const auto& [large, nearest, index] : groupOrder_) {
         Group& g = groups_[index];
         instanceOrder_.clear();
         for (std::size_t i = 0; i < g.depths.size(); ++i) instanceOrder_.emplace_back(g.depths[i], static_cast<std::uint32_t>(i));

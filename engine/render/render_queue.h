@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,13 +35,21 @@ struct DrawBatch {
 // sub-mesh, shader and texture, each instance carrying its material's
 // colour, so objects that differ only in colour share one instanced draw, and
 // go nearest first (groups by their nearest member) so hidden pixels are
-// rejected before they are shaded; see-through ones follow, farthest first,
-// with neighbours of the same look merged.
+// rejected before they are shaded. Large opaque surfaces (a road, the ground,
+// a slab) are mostly seen behind the small things standing on them, so they
+// are grouped apart and drawn after the others, nearest first among
+// themselves: their pixels those things cover are then rejected too.
+// See-through surfaces follow, farthest first, with neighbours of the same
+// look merged.
 class RenderQueue {
 public:
-    // A surface with its material. `depth` is the distance along the view,
-    // used to order see-through surfaces.
-    void AddSurface(const Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model, float depth);
+    // Surfaces with a bounding radius in the world of at least this are large.
+    static constexpr float kLargeRadius = 5.0f;
+
+    // A surface with its material. `depth` is the distance along the view and
+    // `radius` the radius of a sphere bounding it in the world; they order the draws.
+    void AddSurface(const Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model, float depth,
+                    float radius = 0.0f);
     // A see-through unlit surface without a material (sprites, particles).
     void AddBlended(const Mesh& mesh, const Texture* texture, const glm::vec4& color, const glm::mat4& model,
                     float depth);
@@ -58,6 +67,7 @@ private:
         int subMesh;
         MaterialShader shader;
         const Texture* texture;
+        bool large;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
@@ -68,6 +78,7 @@ private:
         std::vector<InstanceData> instances;
         std::vector<float> depths;  // of the instances, in the same order
         float nearest = 0.0f;
+        bool large = false;
     };
     struct BlendedItem {
         DrawBatch batch;
@@ -79,8 +90,9 @@ private:
     // The first groupCount_ are this frame's; the others keep their memory for the next.
     std::vector<Group> groups_;
     std::size_t groupCount_ = 0;
-    // Sorting scratch: depth, index.
-    std::vector<std::pair<float, std::uint32_t>> groupOrder_;
+    // Sorting scratch: large or not, depth, index.
+    std::vector<std::tuple<bool, float, std::uint32_t>> groupOrder_;
+    // Depth, index.
     std::vector<std::pair<float, std::uint32_t>> instanceOrder_;
     std::vector<BlendedItem> blended_;
     std::vector<InstanceData> instances_;

@@ -112,14 +112,15 @@ void RenderSystem::BuildQueue(const Camera& camera, RenderQueue& queue, float as
         // A mesh wholly outside the view is not drawn: llvmpipe would shade all its vertices for nothing.
         const Bounds& bounds = mesh->bounds();
         const Vector3 center(model * glm::vec4(bounds.center(), 1.0f));
-        if (!frustum.Touches(center, glm::length(bounds.size()) * 0.5f * LargestScale(model))) return;
+        const float radius = glm::length(bounds.size()) * 0.5f * LargestScale(model);
+        if (!frustum.Touches(center, radius)) return;
         const float depth = depthOf(model);
         const int subCount = static_cast<int>(mesh->subMeshes().size());
         const int matCount = static_cast<int>(r.materials.size());
         for (int i = 0; i < std::max(subCount, matCount); ++i) {
             const Material* m = matCount == 0 ? nullptr : r.materials[static_cast<std::size_t>(std::min(i, matCount - 1))].get();
             if (!m) m = fallback.get();
-            queue.AddSurface(*mesh, std::min(i, subCount - 1), *m, model, depth);
+            queue.AddSurface(*mesh, std::min(i, subCount - 1), *m, model, depth, radius);
         }
     });
 

@@ -119,6 +119,29 @@ TEST_F(RenderQueueTest, MaterialListsCoverSubMeshesAndExtraMaterialsDrawAgain) {
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& s) { return s.subMesh == 1; }), 1);
 }
 
+// A road under a crowd starts nearer the eye than anyone on it, yet most of
+// it lies behind them: large surfaces go after the small ones, in batches of
+// their own, so the depth test spares the road's pixels the crowd covers.
+TEST_F(RenderQueueTest, LargeOpaqueSurfacesComeAfterSmallOnesNearestFirst) {
+    MeshRenderer* far = Renderer("cube", {red}, Vector3(0, -1, 40));
+    far->transform()->SetLocalScale(Vector3(8, 0.5f, 20));
+    MeshRenderer* road = Renderer("cube", {red}, Vector3(0, -1, 12));
+    road->transform()->SetLocalScale(Vector3(8, 0.5f, 20));
+    Renderer("cube", {blue}, Vector3(0, 0, 30));
+    Renderer("sphere", {blue}, Vector3(0, 0, 25));
+    Renderer("cube", {std::make_shared<Material>("Glass", Color{1, 1, 1, 0.5f})}, Vector3(0, 0, 8));
+
+    const auto& batches = Build().batches();
+    ASSERT_EQ(batches.size(), 4u);
+    const auto z = [&](const engine::DrawBatch& b, int i) { return queue.instances()[b.firstInstance + i].model[3].z; };
+    EXPECT_EQ(batches[0].mesh->name, "sphere");
+    EXPECT_EQ(z(batches[1], 0), 30.0f);
+    ASSERT_EQ(batches[2].instanceCount, 2);
+    EXPECT_EQ(z(batches[2], 0), 12.0f);
+    EXPECT_EQ(z(batches[2], 1), 40.0f);
+    EXPECT_TRUE(batches[3].blended);
+}
+
 TEST_F(RenderQueueTest, SeeThroughSurfacesComeLastFarthestFirst) {
     auto glass = std::make_shared<Material>("Glass", Color{1, 1, 1, 0.5f});
     Renderer("cube", {glass}, Vector3(0, 0, 5));
