@@ -306,7 +306,7 @@ TEST(FlightRecorderCrashTest, ACrashWritesTheRecordingAndStillEndsAsACrash) {
                 }
                 std::raise(signal);
             },
-            [signal](int status) { return EndedAsACrash(status, signal); }, "Flight recorder: the last input was written to .*flight.jsonl after a crash");
+            [expected = signal](int status) { return EndedAsACrash(status, expected); }, "Flight recorder: the last input was written to .*flight.jsonl after a crash");
         const std::string text = ReadFile(file);
         EXPECT_EQ(text.rfind("{\"recording\":{}}\n{\"frame\":", 0), 0u) << signal;
         EXPECT_NE(text.find("{\"frame\":39999,\"step\":0.01600000075995922}\n"), std::string::npos) << signal;
