@@ -273,8 +273,15 @@ TEST_F(RecordingTest, ErrorsWriteAtTheFrameEndAndAStreamOfThemNotEveryFrame) {
 
 // How the process ends after the recording is written: by the signal itself;
 // in a sanitizer's build the sanitizer reports the crash and ends it its own way.
+// GCC tells of AddressSanitizer with __SANITIZE_ADDRESS__, clang with __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RECORDING_TEST_ASAN 1
+#endif
+#endif
+
 bool EndedAsACrash(int status, int signal) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(RECORDING_TEST_ASAN)
     (void)signal;
     return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
 #else
