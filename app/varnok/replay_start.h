@@ -18,9 +18,9 @@ namespace varnok {
 // progress is never written over; one line says the replay plays on it).
 class ReplayStart {
 public:
-    // The recording's first line, when `scriptFile` is a recording; read
-    // quietly, as the log is not yet set up (the script reader says what is
-    // wrong with the file).
+    // The recording's first line, when `scriptFile` is a recording. Read
+    // before the log is opened, so it says nothing itself: the script reader
+    // reports what is wrong with the file.
     static std::optional<ReplayStart> Read(const std::string& scriptFile);
 
     ReplayStart(ReplayStart&& other) noexcept;

@@ -6,8 +6,8 @@
 namespace engine {
 
 // Why `path` cannot be a file the game writes to, or "" when it can: it must
-// be a regular file or a character device (/dev/null), or not exist yet in a
-// folder that does. A named pipe with no reader would block its opener, and
+// be a regular file or a character device (/dev/null), or a name not taken
+// in a folder that exists. A named pipe with no reader would block its opener, and
 // a missing folder is not made behind the player's back. Said as the end of
 // a sentence about the path: "is a named pipe, not a regular file".
 std::string OutputFileProblem(const std::string& path);
