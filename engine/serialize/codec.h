@@ -261,8 +261,8 @@ struct Codec<std::shared_ptr<const T>> {
         const TypeInfo* type = ctx.registry().Find(typeid(T));
         if (!type || type->isComponent) return ctx.Fail("a registered data asset type for this field");
         auto step = ctx.At("asset");
-        out = std::static_pointer_cast<const T>(ctx.FindAsset(*type, j["asset"].template get<std::string>()));
-        return out != nullptr;
+        out = std::static_pointer_cast<const T>(ctx.FindFieldAsset(*type, j["asset"].template get<std::string>()));
+        return true;
     }
     static Json Write(const std::shared_ptr<const T>& value, const WriteContext& ctx) {
         const std::string name = value ? ctx.AssetName(value.get()) : std::string();

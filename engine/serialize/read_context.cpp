@@ -41,15 +41,19 @@ GameObject* ReadContext::FindTemplate(const std::string& name) {
 GameObject* ReadContext::FindFieldTemplate(const std::string& name) {
     std::string why = "no templates can be loaded here";
     GameObject* found = resources_ ? resources_->FindTemplate(name, why) : nullptr;
-    if (!found) Log::Error("Can't load " + why + " (" + file_ + " at " + Path() + " goes on without it)");
+    if (!found) LogFieldGoesOnWithout(why);
     return found;
 }
 
-std::shared_ptr<const void> ReadContext::FindAsset(const TypeInfo& type, const std::string& name) {
+std::shared_ptr<const void> ReadContext::FindFieldAsset(const TypeInfo& type, const std::string& name) {
     std::string why = "no data assets can be loaded here";
     std::shared_ptr<const void> found = resources_ ? resources_->FindAsset(type, name, why) : nullptr;
-    if (!found) Fail("data asset \"" + name + "\" to load, but " + why);
+    if (!found) LogFieldGoesOnWithout(why);
     return found;
+}
+
+void ReadContext::LogFieldGoesOnWithout(const std::string& why) const {
+    Log::Error("Can't load " + why + " (" + file_ + " at " + Path() + " goes on without it)");
 }
 
 void ReadContext::DeferReference(std::string objectPath, Binder bind) {

@@ -67,7 +67,10 @@ public:
     // A template a field names: one that cannot be loaded is its own file's
     // fault, so it is logged and the field stays empty, and this file goes on.
     GameObject* FindFieldTemplate(const std::string& name);
-    std::shared_ptr<const void> FindAsset(const TypeInfo& type, const std::string& name);
+    // A data asset a field names, by the same rule: one that cannot be loaded
+    // is logged and the field stays empty, so a broken map or tuning file
+    // does not take the template or scene that lists it down with it.
+    std::shared_ptr<const void> FindFieldAsset(const TypeInfo& type, const std::string& name);
 
     // A reference to an object of this file: `bind` gets the object found at
     // `objectPath` once the file is built; it returns false after Fail.
@@ -101,6 +104,7 @@ private:
     };
 
     bool BindOne(Deferred& d);
+    void LogFieldGoesOnWithout(const std::string& why) const;
 
     std::string file_;
     const TypeRegistry& registry_;

@@ -120,7 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"WrongComponent", ProbeWith(R"("partner": {"ref": "Root", "component": "Marker"})"), "/components/Probe/partner", "a Marker on \"Root\" usable as Probe"},
         BrokenFile{"UnknownComponentInRef", ProbeWith(R"("anchor": {"ref": "Root", "component": "Nope"})"), "/components/Probe/anchor", "a registered component type in \"component\""},
         BrokenFile{"UnsafeTemplateName", R"({"template": "../secret"})", "/template", "template \"../secret\" to load, but templates \"../secret\" at /: expected a name of letters"},
-        BrokenFile{"UnknownAsset", ProbeWith(R"("tuning": {"asset": "Missing"})"), "/components/Probe/tuning/asset", "data asset \"Missing\" to load, but "},
         BrokenFile{"SelfInclusion", R"({"template": "Broken"})", "/template", "template \"Broken\" to load, but "},
         BrokenFile{"CycleThroughAnother", R"({"name": "B", "children": [{"template": "Loop"}]})", "/children/0/template", "template \"Loop\" to load, but "},
         BrokenFile{"ChildrenOnACopy", R"({"template": "Good", "children": []})", "/children", "no \"children\" on a copy of a template"},
@@ -145,7 +144,7 @@ TEST_F(DataTest, ASceneLeavesOutItsBrokenObjectsWithOneLineEachAndKeepsTheRest) 
     Write("templates/Coin.json", R"({"name": "Coin", "components": {"Probe": {"speed": 1e400}}})");
     Write("templates/Spawner.json", R"({"name": "Spawner", "components": {"Probe": {"prefab": {"template": "Coin"}}}})");
     Write("scenes/level.json", R"({"objects": [
-        {"name": "Fine", "components": {"Probe": {"partner": {"ref": "Lost", "component": "Probe"}}}},
+        {"name": "Fine", "components": {"Probe": {"partner": {"ref": "Lost", "component": "Probe"}, "tuning": {"asset": "Missing"}}}},
         {"name": "Wrong", "components": {"Probe": {"count": "seven"}}},
         {"template": "Coin"},
         {"name": "Lost", "components": {"Probe": {"target": {"ref": "Nowhere"}}}},
@@ -154,9 +153,11 @@ TEST_F(DataTest, ASceneLeavesOutItsBrokenObjectsWithOneLineEachAndKeepsTheRest) 
     RegisterSceneFile(world, 0, "level");
     world.LoadSceneImmediate(0);
     Step(2);
-    // The sound objects are made; a reference to a left-out object is empty.
+    // The sound objects are made; a reference to a left-out object, or a field naming
+    // an asset that cannot be loaded, is empty.
     ASSERT_NE(world.Find("Fine"), nullptr);
     EXPECT_FALSE(world.Find("Fine")->GetComponent<Probe>()->partner);
+    EXPECT_FALSE(world.Find("Fine")->GetComponent<Probe>()->tuning);
     ASSERT_NE(world.Find("Spawner"), nullptr);
     EXPECT_FALSE(world.Find("Spawner")->GetComponent<Probe>()->prefab);
     for (const char* gone : {"Wrong", "Coin", "Lost"}) EXPECT_EQ(world.Find(gone, true), nullptr) << gone;
@@ -165,6 +166,8 @@ TEST_F(DataTest, ASceneLeavesOutItsBrokenObjectsWithOneLineEachAndKeepsTheRest) 
     const std::string coin = (dir / "templates/Coin.json").string();
     const std::string coinFault = coin + " at /components/Probe/speed: expected a finite number (number overflow parsing '1e400')";
     EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Can't load " + (dir / "assets/Missing.json").string() + " at /: expected an existing file (" + scene +
+                                " at /objects/0/components/Probe/tuning/asset goes on without it)",
                             "Can't load " + scene + " at /objects/1/components/Probe/count: expected a whole number, not a string; the scene goes on without \"Wrong\"",
                             "Can't load " + scene + " at /objects/2/template: expected template \"Coin\" to load, but " + coinFault + "; the scene goes on without \"Coin\"",
                             "Can't load " + coinFault + " (" + (dir / "templates/Spawner.json").string() + " at /components/Probe/prefab goes on without it)",
@@ -224,15 +227,19 @@ TEST_F(DataTest, BadDataAssetsAreRejected) {
     Write("assets/Loop.json", R"({"type": "Tuning", "fields": {"fallback": {"asset": "Loop"}}})");
     Write("assets/Fine.json", R"({"type": "Waypoint", "fields": {"wait": 2}})");
     using serialize_test::Tuning;
-    for (const char* name : {"NoType", "OtherType", "ObjectRef", "Loop", "Fine"}) EXPECT_EQ(data().LoadAsset<Tuning>(name), nullptr) << name;
+    for (const char* name : {"NoType", "OtherType", "ObjectRef", "Fine"}) EXPECT_EQ(data().LoadAsset<Tuning>(name), nullptr) << name;
+    // An asset naming itself is loaded with that field empty: the inner load is the one refused.
+    const auto loop = data().LoadAsset<Tuning>("Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->fallback, nullptr);
     const std::string assets = (dir / "assets").string();
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             "Can't load " + assets + "/NoType.json at /: expected a data asset {\"type\": \"Name\", \"fields\": {...}}",
                             "Can't load " + assets + "/OtherType.json at /type: expected \"Tuning\", the type this asset is loaded as",
                             "Can't load " + assets + "/ObjectRef.json at /fields/prefab: expected no object reference here: data assets have no objects",
-                            "Can't load " + assets + "/Loop.json at /fields/fallback/asset: expected data asset \"Loop\" to load, but " + assets +
-                                "/Loop.json at /: expected a file that does not include itself (Loop -> Loop)",
-                            "Can't load " + assets + "/Fine.json at /type: expected \"Tuning\", the type this asset is loaded as"}));
+                            "Can't load " + assets + "/Fine.json at /type: expected \"Tuning\", the type this asset is loaded as",
+                            "Can't load " + assets + "/Loop.json at /: expected a file that does not include itself (Loop -> Loop) (" + assets +
+                                "/Loop.json at /fields/fallback/asset goes on without it)"}));
     EXPECT_NE(data().LoadAsset<serialize_test::Waypoint>("Fine"), nullptr);
 }
 
