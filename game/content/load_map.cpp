@@ -48,15 +48,24 @@ void LoadMap::LoadDataMap() {
     if (const Map* map = MapAt(ID, listDataMap)) PlaceObjects(*map);
 }
 
-// Running past the last authored map (or an empty bonus list) leaves the
-// track empty rather than reading outside the list.
+// A map that could not be loaded is played as the next one in the list that
+// could, so a broken file costs the player that track, not a run down an
+// endless empty plain. Only an empty list, or one where nothing loaded,
+// leaves the track empty.
 const Map* LoadMap::MapAt(int id, const std::vector<engine::AssetPtr<Map>>& data) const {
-    if (id < 0 || id >= static_cast<int>(data.size()) || !data[id]) {
-        engine::Log::Error("[LoadMap] No map " + std::to_string(id) + " among " + std::to_string(data.size()) +
-                           " maps; the track stays empty");
-        return nullptr;
+    const int count = static_cast<int>(data.size());
+    for (int step = 0; id >= 0 && id < count && step < count; ++step) {
+        const int k = (id + step) % count;
+        if (!data[k]) continue;
+        if (step > 0) {
+            engine::Log::Error("[LoadMap] Map " + std::to_string(id) + " of " + std::to_string(count) +
+                               " could not be loaded; map " + std::to_string(k) + " is played in its place");
+        }
+        return data[k].get();
     }
-    return data[id].get();
+    engine::Log::Error("[LoadMap] No map " + std::to_string(id) + " among " + std::to_string(count) +
+                       " maps; the track stays empty");
+    return nullptr;
 }
 
 void LoadMap::ClearContainer() {

@@ -167,6 +167,13 @@ TEST_F(LoadMapTest, BadMapIndexOrTemplateNumberIsLoggedAndSkipped) {
     EXPECT_EQ(LevelDetail::instance->idLV, 1);
     EXPECT_TRUE(Logged(engine::LogKind::Warning, "Game data: the stored \"level\" -2147483648 is out of range; it is stored as 0"));
     EXPECT_FALSE(Logged(engine::LogKind::Error, "[LoadMap] No map -2147483648 among 4 maps; the track stays empty"));
+
+    // A map that did not load is played as the next one that did, round the end of the list.
+    normal[3] = nullptr;
+    normal[0] = MakeMap(1, false, {{1, Vector3(0), Vector3(0)}, {1, Vector3(0, 0, 5), Vector3(0)}});
+    BuildLevel(3, 1, false);
+    EXPECT_EQ(container->transform()->childCount(), 2);
+    EXPECT_TRUE(Logged(engine::LogKind::Error, "[LoadMap] Map 3 of 4 could not be loaded; map 0 is played in its place"));
 }
 
 TEST_F(LoadMapTest, ObjectsHeapedAtOneSpotOrPastTheCapAreSkippedWithOneLineEach) {

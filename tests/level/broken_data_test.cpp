@@ -69,6 +69,25 @@ TEST_F(BrokenDataTest, ABrokenCoinTemplateLeavesTheCoinsOutAndTheLevelPlays) {
     }
 }
 
+TEST_F(BrokenDataTest, ABrokenMapIsPlayedAsTheNextMapAndTheLevelKeepsItsInterface) {
+    Break("assets/maps/Map01.json", R"({"ID": 1, "listObject": [{"id": }]})");
+    varnok::RegisterScenes(world, dir_.string());
+    world.LoadSceneImmediate(0);
+    Step(3);
+    EXPECT_NE(LevelDetail::instance.get(), nullptr) << "the level scene loaded";
+    const LoadMap* loader = world.FindObjectOfType<LoadMap>();
+    ASSERT_NE(loader, nullptr) << "the map loader is there, without the broken map";
+    ASSERT_EQ(loader->listDataMap.size(), 30u);
+    EXPECT_FALSE(loader->listDataMap[0]);
+    EXPECT_TRUE(loader->listDataMap[1]) << "the other maps are kept";
+    EXPECT_NE(world.Find("Canvas"), nullptr) << "the interface is there";
+    EXPECT_EQ(ErrorsContaining((dir_ / "assets/maps/Map01.json").string() + " at /listObject/0/id: expected valid JSON"), 1);
+    EXPECT_EQ(ErrorsContaining("templates/MapLoader.json at /components/LoadMap/listDataMap/0/asset goes on without it"), 1);
+    EXPECT_EQ(ErrorsContaining("[LoadMap] Map 0 of 30 could not be loaded; map 1 is played in its place"), 1);
+    EXPECT_GT(world.FindObjectOfType<LoadMap>()->ObjectMap->transform()->childCount(), 0) << "the next map's track is laid";
+    EXPECT_EQ(ErrorsContaining("goes on without \""), 0) << "no object of the scene is left out";
+}
+
 TEST_F(BrokenDataTest, AFolderWhereTheLevelSceneShouldBeIsOneLine) {
     fs::remove(dir_ / "scenes/level.json");
     fs::create_directories(dir_ / "scenes/level.json");
