@@ -14,6 +14,19 @@ namespace {
 
 constexpr float kMinimumHalfExtent = 0.0005f;
 
+// Bullet's pools of contact records and pair algorithms are written through
+// whole when they are made, so each costs its full size in resident memory
+// from the first frame (4,096 of each by default: 4.4 MB). The shipped levels
+// and the crowd benchmarks hold at most about 330 touching pairs at once, so
+// 1,024 leaves room three times over; past it Bullet allocates further
+// records one by one, which stays correct.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 }  // namespace
 
 // Pairs form only between objects that the rules let meet, so kinematic and
@@ -30,7 +43,7 @@ struct PhysicsScene::Filter : btOverlapFilterCallback {
 };
 
 PhysicsScene::PhysicsScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
