@@ -175,10 +175,8 @@ void GpuDevice::DrawBatch(const engine::DrawBatch& batch) {
     gl::Uniform4fv(surface_["uColor"], 1, glm::value_ptr(batch.color));
     gl::Uniform1i(surface_["uLit"], batch.shader == MaterialShader::Lit ? 1 : 0);
     gl::Uniform1i(surface_["uTextured"], batch.texture ? 1 : 0);
-    if (batch.texture) {
-        gl::ActiveTexture(GL_TEXTURE0);
-        gl::BindTexture(GL_TEXTURE_2D, textures_.Get(*batch.texture, frame_));
-    }
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, batch.texture ? textures_.Get(*batch.texture, frame_) : textures_.White(frame_));
     if (batch.twoSided) {
         gl::Disable(GL_CULL_FACE);
     } else {

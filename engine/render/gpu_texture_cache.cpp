@@ -30,6 +30,13 @@ GLuint GpuTextureCache::Get(const Texture& texture, int frame) {
     return t.id;
 }
 
+GLuint GpuTextureCache::White(int frame) {
+    // Square and a power of two in size, as most textures are: the shader
+    // compiled for it is the one they use.
+    if (!white_) white_ = std::make_shared<Texture>("White", 2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 255));
+    return Get(*white_, frame);
+}
+
 void GpuTextureCache::ForgetUnused(int frame, int frames) {
     std::erase_if(entries_, [&](auto& entry) {
         if (frame - entry.second.lastUsedFrame < frames) return false;

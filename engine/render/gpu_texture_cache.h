@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/gl_functions.h"
@@ -18,6 +19,12 @@ public:
 
     // The GL texture for `texture`, counted as used in `frame`.
     GLuint Get(const Texture& texture, int frame);
+    // A white texture made like the others (mipmapped, filtered, wrapped
+    // alike), for draws whose shader reads a texture they do not need. A
+    // software GL (llvmpipe) compiles a shader once for every kind of texture
+    // bound, none included, so bound this instead of nothing an untextured
+    // draw shares the compiled shader of a textured one.
+    GLuint White(int frame);
     // Deletes the copies not used in the last `frames` frames.
     void ForgetUnused(int frame, int frames);
     // Deletes every copy; call it while the context is current.
@@ -32,6 +39,7 @@ private:
 
     GLint wrap_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::shared_ptr<Texture> white_;
 };
 
 }  // namespace engine

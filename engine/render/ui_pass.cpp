@@ -147,12 +147,6 @@ bool UiPass::Init() {
     PointAttributesAtBoundBuffer();
     gl::BindVertexArray(0);
 
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    gl::GenTextures(1, &white_);
-    gl::BindTexture(GL_TEXTURE_2D, white_);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return true;
 }
 
@@ -161,7 +155,6 @@ UiPass::~UiPass() {
     if (!MadeForCurrentContext()) return;
     ReleaseLayer();
     textures_.Release();
-    if (white_) gl::DeleteTextures(1, &white_);
     if (vertexBuffer_) gl::DeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) gl::DeleteBuffers(1, &indexBuffer_);
     if (vao_) gl::DeleteVertexArrays(1, &vao_);
@@ -282,7 +275,7 @@ void UiPass::RunCommands(std::span<const UiPassCommand> commands, const Region* 
         }
         if (command.indexCount == 0 || x1 <= x0 || y1 <= y0) continue;
         scissor(x0, y0, x1 - x0, y1 - y0);
-        gl::BindTexture(GL_TEXTURE_2D, command.texture ? textures_.Get(*command.texture, frame_) : white_);
+        gl::BindTexture(GL_TEXTURE_2D, command.texture ? textures_.Get(*command.texture, frame_) : textures_.White(frame_));
         gl::DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                                   reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)), 1);
     }

@@ -106,7 +106,6 @@ private:
     unsigned indexBuffer_ = 0;
     std::size_t vertexCapacity_ = 0;
     std::size_t indexCapacity_ = 0;
-    unsigned white_ = 0;
     int frame_ = 0;
 
     std::vector<float> lastVertices_;
