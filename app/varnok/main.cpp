@@ -27,6 +27,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/display.h"
+#include "engine/platform/gl_driver_warmup.h"
 #include "engine/platform/page_value.h"
 #include "engine/platform/persistent_storage.h"
 #include "engine/prefs/player_prefs.h"
@@ -155,6 +156,9 @@ int main(int argc, char** argv) {
     static std::optional<varnok::ReplayStart> replay = varnok::ReplayStart::Read(options.scriptFile);
     if (replay) replay->Adjust(options);
     varnok::PinStart(options);
+    // The window's GL driver loads on a worker thread while the game sets
+    // up and plays its boot frame.
+    if (!options.headless) engine::StartGlDriverWarmUp();
     varnok::GameSetup::Prepare(options);
     const std::shared_future<std::string> dataHash =
         std::async(std::launch::async, varnok::DataFolderHash, engine::DataFolder::Path()).share();

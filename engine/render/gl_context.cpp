@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/gl_driver_warmup.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl_functions.h"
 
@@ -43,6 +44,7 @@ const char* GlText(GLenum what) {
 
 std::unique_ptr<GlContext> GlContext::Create(const std::string& title, int width, int height, bool visible,
                                              bool depth) {
+    FinishGlDriverWarmUp();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Renderer: no video (") + SDL_GetError() + ")");
         return nullptr;

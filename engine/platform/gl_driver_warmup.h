@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+
+// Loading a desktop's GL driver is a good part of opening the first window:
+// Mesa's software driver brings LLVM, about 35 ms to load and more to set
+// up. StartGlDriverWarmUp has a worker thread open the X display on a
+// connection of its own and ask GLX about it, which loads and sets up the
+// driver the window will use, while the game goes on loading. That
+// connection stays open while the program runs (closing it made the
+// display SDL opens next slower to set up by about what the warm-up
+// saves). FinishGlDriverWarmUp waits for the worker, so the window is made
+// after it and no two threads set up the display's GL at once.
+//
+// Nothing is started without an X display (no display, or SDL told to use
+// another video driver), a second start is ignored, and Finish without a
+// start returns at once. In a browser the page's WebGL is there already:
+// both do nothing.
+void StartGlDriverWarmUp();
+void FinishGlDriverWarmUp();
+
+}  // namespace engine

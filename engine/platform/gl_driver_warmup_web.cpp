@@ -1,0 +1,9 @@
+#include "engine/platform/gl_driver_warmup.h"
+
+namespace engine {
+
+void StartGlDriverWarmUp() {}
+
+void FinishGlDriverWarmUp() {}
+
+}  // namespace engine
