@@ -9,8 +9,10 @@ namespace engine {
 // driver the window will use, while the game goes on loading. That
 // connection stays open while the program runs (closing it made the
 // display SDL opens next slower to set up by about what the warm-up
-// saves). FinishGlDriverWarmUp waits for the worker, so the window is made
-// after it and no two threads set up the display's GL at once.
+// saves). FinishGlDriverWarmUp waits for the worker: called before the
+// window is made, no two threads set up the display's GL at once (other X
+// calls may run beside the worker; Xlib has locked its calls by itself
+// since version 1.8).
 //
 // Nothing is started without an X display (no display, or SDL told to use
 // another video driver), a second start is ignored, and Finish without a

@@ -44,8 +44,10 @@ const char* GlText(GLenum what) {
 
 std::unique_ptr<GlContext> GlContext::Create(const std::string& title, int width, int height, bool visible,
                                              bool depth) {
+    // SDL's video setup uses no GL, so it runs while the driver warm-up may still be going.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     FinishGlDriverWarmUp();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!video) {
         Log::Error(std::string("Renderer: no video (") + SDL_GetError() + ")");
         return nullptr;
     }
