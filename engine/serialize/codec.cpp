@@ -123,21 +123,19 @@ bool ReadFields(const Json& j, const TypeInfo& type, void* object, ReadContext& 
         auto step = ctx.At(key);
         const FieldInfo* field = type.FindField(key);
         if (!field) return ctx.Fail("a field of " + type.name);
-        if (!field->read(object, value, ctx)) return false;
+        if (!field->Read(object, value, ctx)) return false;
     }
     return true;
 }
 
 Json WriteFields(const TypeInfo& type, const void* object, const WriteContext& ctx) {
     Json out = Json::object();
-    for (const FieldInfo& field : type.fields) out[field.name] = field.write(object, ctx);
+    for (const FieldInfo& field : type.fields) out[field.name] = field.Write(object, ctx);
     return out;
 }
 
-void RemapFields(const TypeInfo& type, void* object, const CloneMap& map) {
-    for (const FieldInfo& field : type.fields) {
-        if (field.remap) field.remap(object, map);
-    }
+void RemapFields(const TypeInfo& type, void* object, const CloneMap& map, const TypeRegistry& registry) {
+    for (const FieldInfo& field : type.fields) field.Remap(object, map, registry);
 }
 
 bool ReadStruct(const Json& j, const std::type_info& type, void* out, ReadContext& ctx) {
@@ -152,7 +150,7 @@ Json WriteStruct(const std::type_info& type, const void* value, const WriteConte
 }
 
 void RemapStruct(const std::type_info& type, void* value, const CloneMap& map, const TypeRegistry& registry) {
-    if (const TypeInfo* info = StructInfo(registry, type)) RemapFields(*info, value, map);
+    if (const TypeInfo* info = StructInfo(registry, type)) RemapFields(*info, value, map, registry);
 }
 
 }  // namespace engine::codec_detail

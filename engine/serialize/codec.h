@@ -45,7 +45,7 @@ Json WriteEnum(const std::type_info& type, long long value, const WriteContext& 
 // Every field of a registered type, as an object keyed by field name.
 bool ReadFields(const Json& j, const TypeInfo& type, void* object, ReadContext& ctx);
 Json WriteFields(const TypeInfo& type, const void* object, const WriteContext& ctx);
-void RemapFields(const TypeInfo& type, void* object, const CloneMap& map);
+void RemapFields(const TypeInfo& type, void* object, const CloneMap& map, const TypeRegistry& registry);
 
 bool ReadStruct(const Json& j, const std::type_info& type, void* out, ReadContext& ctx);
 Json WriteStruct(const std::type_info& type, const void* value, const WriteContext& ctx);
@@ -270,5 +270,25 @@ struct Codec<std::shared_ptr<const T>> {
         return Json{{"asset", name}};
     }
 };
+
+// The field codec of T: one table per type, shared by every field of that type.
+template <class T>
+constexpr FieldCodec MakeFieldCodec() {
+    FieldCodec codec;
+    codec.read = [](void* value, const Json& json, ReadContext& ctx) {
+        return Codec<T>::Read(json, *static_cast<T*>(value), ctx);
+    };
+    codec.write = [](const void* value, const WriteContext& ctx) {
+        return Codec<T>::Write(*static_cast<const T*>(value), ctx);
+    };
+    if constexpr (Codec<T>::kHasReferences) {
+        codec.remap = [](void* value, const CloneMap& map, const TypeRegistry& registry) {
+            Codec<T>::Remap(*static_cast<T*>(value), map, registry);
+        };
+    }
+    return codec;
+}
+template <class T>
+inline constexpr FieldCodec kFieldCodec = MakeFieldCodec<T>();
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void RemapReflectedReferences(const TypeRegistry& registry, Component& component
     const TypeInfo* type = registry.Find(component.type());
     if (!type || !type->isComponent) return;
     void* object = type->view(component);
-    codec_detail::RemapFields(*type, object, map);
+    codec_detail::RemapFields(*type, object, map, registry);
 }
 
 ObjectBuilder::ObjectBuilder(World& world, ReadContext& ctx)

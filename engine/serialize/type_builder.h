@@ -39,24 +39,18 @@ constexpr ArgKind ArgKindOf() {
 template <class T>
 class TypeBuilder {
 public:
-    TypeBuilder(TypeInfo& info, const TypeRegistry& registry) : info_(info), registry_(registry) {}
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class M, class Owner>
         requires std::is_base_of_v<Owner, T>
     TypeBuilder& Field(std::string name, M Owner::*member) {
         FieldInfo field;
         field.name = std::move(name);
-        field.read = [member](void* object, const Json& value, ReadContext& ctx) {
-            return Codec<M>::Read(value, static_cast<T*>(object)->*member, ctx);
+        field.codec = &kFieldCodec<M>;
+        field.locate = [](void* object, ErasedMember erased) -> void* {
+            return &(static_cast<T*>(object)->*reinterpret_cast<M Owner::*>(erased));
         };
-        field.write = [member](const void* object, const WriteContext& ctx) {
-            return Codec<M>::Write(static_cast<const T*>(object)->*member, ctx);
-        };
-        if constexpr (Codec<M>::kHasReferences) {
-            field.remap = [member, registry = &registry_](void* object, const CloneMap& map) {
-                Codec<M>::Remap(static_cast<T*>(object)->*member, map, *registry);
-            };
-        }
+        field.member = reinterpret_cast<ErasedMember>(member);
         info_.fields.push_back(std::move(field));
         return *this;
     }
@@ -79,25 +73,17 @@ private:
     void AddMethod(std::string name, Fn fn) {
         static_assert(std::is_base_of_v<Component, T>, "only components have methods callable by name");
         static_assert(sizeof...(A) <= 1, "methods callable by name take no argument or one");
-        auto method = std::make_shared<MethodInfo>();
-        method->name = std::move(name);
-        method->typeName = info_.name;
         if constexpr (sizeof...(A) == 0) {
-            method->arg = ArgKind::None;
-            method->call = [fn](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); };
+            info_.AddMethod(std::move(name), ArgKind::None, [fn](Component& c, const MethodArg&) { fn(static_cast<T&>(c)); });
         } else {
             using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
-            method->arg = reflect_detail::ArgKindOf<Arg>();
-            method->call = [fn](Component& c, const MethodArg& arg) {
+            info_.AddMethod(std::move(name), reflect_detail::ArgKindOf<Arg>(), [fn](Component& c, const MethodArg& arg) {
                 fn(static_cast<T&>(c), std::get<Arg>(arg));
-            };
+            });
         }
-        std::erase_if(info_.methods, [&](const auto& m) { return m->name == method->name; });
-        info_.methods.push_back(std::move(method));
     }
 
     TypeInfo& info_;
-    const TypeRegistry& registry_;
 };
 
 // Declares the names of an enum's values: registry.Enum<TypeAds>("TypeAds").Value("Null", TypeAds::Null)...
@@ -128,7 +114,7 @@ TypeBuilder<T> TypeRegistry::Register(std::string name) {
         static_assert(std::is_default_constructible_v<T>, "data structs are default-constructed");
         info.make = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
     }
-    return TypeBuilder<T>(info, *this);
+    return TypeBuilder<T>(info);
 }
 
 template <class E>
