@@ -58,6 +58,12 @@ struct ReferenceForm {
     std::string component;  // registered type name, may be empty
 };
 bool ReadReferenceForm(const Json& j, ReadContext& ctx, ReferenceForm& out);
+// Reads a reference field of any Ref type: `bind` points `field` at the
+// target once it is found (a template at once, an object after the whole
+// file is read), or fails on ctx when the target does not fit.
+using ReferenceBinder = bool (*)(void* field, GameObject& target, const std::string& where,
+                                 const std::string& component, ReadContext& ctx);
+bool ReadReference(const Json& j, void* field, ReferenceBinder bind, ReadContext& ctx);
 // The component `component` names (or null after Fail); `wanted` names the
 // field's type for the message.
 Component* FindNamedComponent(GameObject& target, const std::string& component, ReadContext& ctx);
@@ -204,17 +210,7 @@ struct Codec<Ref<T>> {
 
     static bool Read(const Json& j, Ref<T>& out, ReadContext& ctx) {
         out.reset();
-        codec_detail::ReferenceForm form;
-        if (!codec_detail::ReadReferenceForm(j, ctx, form)) return false;
-        if (form.kind == codec_detail::ReferenceForm::None) return true;
-        if (form.kind == codec_detail::ReferenceForm::Template) {
-            GameObject* found = ctx.FindFieldTemplate(form.name);
-            return found ? Bind(*found, form.name, form.component, out, ctx) : true;
-        }
-        ctx.DeferReference(form.name, [&out, form](GameObject& target, ReadContext& c) {
-            return Bind(target, form.name, form.component, out, c);
-        });
-        return !ctx.failed();
+        return codec_detail::ReadReference(j, &out, &Bind, ctx);
     }
 
     static Json Write(const Ref<T>& ref, const WriteContext& ctx) {
@@ -230,8 +226,9 @@ struct Codec<Ref<T>> {
     static void Remap(Ref<T>& ref, const CloneMap& map, const TypeRegistry&) { ref.Remap(map); }
 
 private:
-    static bool Bind(GameObject& target, const std::string& where, const std::string& component, Ref<T>& out,
+    static bool Bind(void* field, GameObject& target, const std::string& where, const std::string& component,
                      ReadContext& ctx) {
+        Ref<T>& out = *static_cast<Ref<T>*>(field);
         if constexpr (std::is_same_v<T, GameObject>) {
             if (!component.empty()) return ctx.Fail("an object reference, without \"component\"");
             out = &target;

@@ -34,6 +34,20 @@ bool ReadReferenceForm(const Json& j, ReadContext& ctx, ReferenceForm& out) {
     return true;
 }
 
+bool ReadReference(const Json& j, void* field, ReferenceBinder bind, ReadContext& ctx) {
+    ReferenceForm form;
+    if (!ReadReferenceForm(j, ctx, form)) return false;
+    if (form.kind == ReferenceForm::None) return true;
+    if (form.kind == ReferenceForm::Template) {
+        GameObject* found = ctx.FindFieldTemplate(form.name);
+        return found ? bind(field, *found, form.name, form.component, ctx) : true;
+    }
+    ctx.DeferReference(form.name, [field, bind, form](GameObject& target, ReadContext& c) {
+        return bind(field, target, form.name, form.component, c);
+    });
+    return !ctx.failed();
+}
+
 Component* FindNamedComponent(GameObject& target, const std::string& component, ReadContext& ctx) {
     const TypeInfo* type = ctx.registry().Find(component);
     if (component != "Transform" && (!type || !type->isComponent)) {

@@ -44,14 +44,12 @@ public:
     template <class M, class Owner>
         requires std::is_base_of_v<Owner, T>
     TypeBuilder& Field(std::string name, M Owner::*member) {
-        FieldInfo field;
-        field.name = std::move(name);
-        field.codec = &kFieldCodec<M>;
-        field.locate = [](void* object, ErasedMember erased) -> void* {
-            return &(static_cast<T*>(object)->*reinterpret_cast<M Owner::*>(erased));
-        };
-        field.member = reinterpret_cast<ErasedMember>(member);
-        info_.fields.push_back(std::move(field));
+        info_.AddField(
+            std::move(name), kFieldCodec<M>,
+            [](void* object, ErasedMember erased) -> void* {
+                return &(static_cast<T*>(object)->*reinterpret_cast<M Owner::*>(erased));
+            },
+            reinterpret_cast<ErasedMember>(member));
         return *this;
     }
 

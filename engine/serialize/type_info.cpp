@@ -29,6 +29,11 @@ std::shared_ptr<const MethodInfo> TypeInfo::FindMethod(std::string_view method) 
     return nullptr;
 }
 
+void TypeInfo::AddField(std::string field, const FieldCodec& codec, void* (*locate)(void*, ErasedMember),
+                        ErasedMember member) {
+    fields.push_back(FieldInfo{std::move(field), &codec, locate, member});
+}
+
 void TypeInfo::AddMethod(std::string method, ArgKind arg, std::function<void(Component&, const MethodArg&)> call) {
     auto info = std::make_shared<MethodInfo>();
     info->name = std::move(method);

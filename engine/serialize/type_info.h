@@ -79,6 +79,7 @@ struct TypeInfo {
 
     const FieldInfo* FindField(std::string_view field) const;
     std::shared_ptr<const MethodInfo> FindMethod(std::string_view method) const;
+    void AddField(std::string field, const FieldCodec& codec, void* (*locate)(void*, ErasedMember), ErasedMember member);
     // Adds a method callable by name, or replaces the one of that name.
     void AddMethod(std::string method, ArgKind arg, std::function<void(Component&, const MethodArg&)> call);
 };
