@@ -18,11 +18,9 @@ namespace varnok {
 
 namespace {
 
-using nlohmann::json;
-
 // The dumper writes references in the loader's {"ref": path} form; a state
 // dump reads better with the bare path.
-void FlattenReferences(json& value) {
+void FlattenReferences(nlohmann::json& value) {
     if (value.is_object()) {
         if (value.contains("ref") && value["ref"].is_string()) {
             value = value["ref"];
@@ -30,34 +28,34 @@ void FlattenReferences(json& value) {
         }
         for (auto& [key, item] : value.items()) FlattenReferences(item);
     } else if (value.is_array()) {
-        for (json& item : value) FlattenReferences(item);
+        for (nlohmann::json& item : value) FlattenReferences(item);
     }
 }
 
 }  // namespace
 
-json DumpState(const engine::World& world, const engine::TypeRegistry& registry) {
+nlohmann::json DumpState(const engine::World& world, const engine::TypeRegistry& registry) {
     const engine::WriteContext ctx(registry);
-    json objects = json::array();
+    nlohmann::json objects = nlohmann::json::array();
     for (engine::GameObject* object : world.LiveObjects()) {
         const engine::Vector3 p = object->transform()->position();
-        json components = json::object();
+        nlohmann::json components = nlohmann::json::object();
         for (const auto& component : object->components()) {
             if (component.get() == object->transform() || !component->IsAlive()) continue;
             const engine::TypeInfo* type = registry.Find(component->type());
             if (!type) continue;
-            json fields = engine::DumpComponent(*component, ctx);
+            nlohmann::json fields = engine::DumpComponent(*component, ctx);
             FlattenReferences(fields);
             components[type->name] = std::move(fields);
         }
-        json entry = {{"path", engine::ObjectPath(*object)},
-                      {"name", object->name},
-                      {"tag", object->tag()},
-                      {"layer", object->layer},
-                      {"activeSelf", object->activeSelf()},
-                      {"activeInHierarchy", object->activeInHierarchy()},
-                      {"position", {p.x, p.y, p.z}},
-                      {"components", std::move(components)}};
+        nlohmann::json entry = {{"path", engine::ObjectPath(*object)},
+                                {"name", object->name},
+                                {"tag", object->tag()},
+                                {"layer", object->layer},
+                                {"activeSelf", object->activeSelf()},
+                                {"activeInHierarchy", object->activeInHierarchy()},
+                                {"position", {p.x, p.y, p.z}},
+                                {"components", std::move(components)}};
         // Where a shown interface element is on the screen, so a tester
         // outside the game can touch it.
         if (const auto* rect = object->GetComponent<engine::RectTransform>(); rect && object->activeInHierarchy()) {
@@ -67,10 +65,10 @@ json DumpState(const engine::World& world, const engine::TypeRegistry& registry)
         objects.push_back(std::move(entry));
     }
     const engine::Vector3 mouse = engine::Input::mousePosition();
-    json input = {{"mousePosition", {mouse.x, mouse.y}},
-                  {"mouseButton", engine::Input::GetMouseButton(0)},
-                  {"touchCount", engine::Input::touchCount()},
-                  {"screen", {engine::Screen::width(), engine::Screen::height()}}};
+    nlohmann::json input = {{"mousePosition", {mouse.x, mouse.y}},
+                            {"mouseButton", engine::Input::GetMouseButton(0)},
+                            {"touchCount", engine::Input::touchCount()},
+                            {"screen", {engine::Screen::width(), engine::Screen::height()}}};
     return {{"time", engine::Time::unscaledTime},
             {"timeScale", engine::Time::timeScale},
             {"scene", world.activeSceneIndex()},
@@ -79,7 +77,7 @@ json DumpState(const engine::World& world, const engine::TypeRegistry& registry)
             {"prefs", DumpPrefs(engine::PlayerPrefs::Entries())}};
 }
 
-bool WriteStateDump(const json& state, const std::string& path) {
+bool WriteStateDump(const nlohmann::json& state, const std::string& path) {
     std::ofstream out(path);
     if (!out) {
         engine::Log::Error("Dump: cannot write " + path);

@@ -15,7 +15,7 @@ struct ClockState {
     float startUnscaled = 0.0f;
 };
 
-ClockState& State() {
+ClockState& Clock() {
     static ClockState state;
     return state;
 }
@@ -49,7 +49,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 }  // namespace
 
 std::int64_t WallClock::NowSeconds() {
-    const ClockState& state = State();
+    const ClockState& state = Clock();
     if (!state.startSeconds) return LocalSecondsNow();
     // The game clock restarts with each world; a clock set before that counts from zero.
     const float since = Time::unscaledTime >= state.startUnscaled ? Time::unscaledTime - state.startUnscaled
@@ -66,11 +66,11 @@ LocalDateTime WallClock::Today() {
 }
 
 void WallClock::Set(const LocalDateTime& localTime) {
-    State().startSeconds = ToSeconds(localTime);
-    State().startUnscaled = Time::unscaledTime;
+    Clock().startSeconds = ToSeconds(localTime);
+    Clock().startUnscaled = Time::unscaledTime;
 }
 
-void WallClock::UseSystemClock() { State() = ClockState{}; }
+void WallClock::UseSystemClock() { Clock() = ClockState{}; }
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-namespace {
-
 glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+namespace {
 
 bool SameLook(const DrawBatch& a, const DrawBatch& b) {
     return a.mesh == b.mesh && a.subMesh == b.subMesh && a.shader == b.shader && a.color == b.color &&

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// A colour as the vector the shaders take.
+glm::vec4 ToVec(const Color& c);
+
 struct InstanceData {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};

@@ -26,8 +26,6 @@ namespace engine {
 
 namespace {
 
-glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
-
 // How far a model matrix stretches its longest axis.
 float LargestScale(const glm::mat4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/random.h"
 
@@ -9,12 +10,11 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 Vector3 RandomDirection() {
     const float z = Random::Range(-1.0f, 1.0f);
-    const float around = Random::Range(0.0f, 2.0f * kPi);
+    const float around = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return Vector3(r * std::cos(around), r * std::sin(around), z);
 }
@@ -26,7 +26,7 @@ Vector3 TurnBack(const Vector3& direction, float randomness) {
     const Vector3 helper = std::abs(back.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
     const Vector3 side = glm::normalize(glm::cross(back, helper));
     const Vector3 up = glm::cross(back, side);
-    const float spin = Random::Range(0.0f, 2.0f * kPi);
+    const float spin = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     const Vector3 axis = std::cos(spin) * side + std::sin(spin) * up;
     const float angle = Random::Range(-randomness, randomness) * kDegToRad;
     return glm::normalize(std::cos(angle) * back + std::sin(angle) * glm::cross(axis, back));

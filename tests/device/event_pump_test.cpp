@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-class Recorder : public Component {
+class EventRecorder : public Component {
 public:
     void OnApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
     std::vector<std::string>* heard = nullptr;
@@ -66,7 +66,7 @@ class EventPumpTest : public testing_support::TestWorld {
 protected:
     EventPumpTest() {
         sdlUp_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-        world.CreateGameObject("listener")->AddComponent<Recorder>()->heard = &heard;
+        world.CreateGameObject("listener")->AddComponent<EventRecorder>()->heard = &heard;
     }
     ~EventPumpTest() override {
         if (sdlUp_) SDL_QuitSubSystem(SDL_INIT_EVENTS);

@@ -12,14 +12,14 @@ using namespace engine;
 
 namespace {
 
-std::span<const std::uint8_t> Bytes(const std::string& s) {
+std::span<const std::uint8_t> AsBytes(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
 TEST(ImageDecoder, ScalesToTheWantedSizeKeepingTheColour) {
     const std::string png = testing_support::SolidPng(3, 5, 0x10a0f0ffu);
     std::string problem;
-    const auto texture = DecodeImage(Bytes(png), "logo", 320, 156, problem);
+    const auto texture = DecodeImage(AsBytes(png), "logo", 320, 156, problem);
     ASSERT_TRUE(texture) << problem;
     EXPECT_EQ(texture->width(), 320);
     EXPECT_EQ(texture->height(), 156);
@@ -51,7 +51,7 @@ std::string GifWithFrame(int width, int height) {
 
 TEST(ImageDecoder, ReadsAGifFrameThatFitsAndRefusesOneLargerThanItsScreenSays) {
     std::string problem;
-    const auto texture = DecodeImage(Bytes(kGif), "logo", 4, 4, problem);
+    const auto texture = DecodeImage(AsBytes(kGif), "logo", 4, 4, problem);
     ASSERT_TRUE(texture) << problem;
     EXPECT_EQ(texture->pixels()[0], 0xff) << "the one red pixel, stretched";
     EXPECT_EQ(texture->pixels()[1], 0x00);
@@ -62,7 +62,7 @@ TEST(ImageDecoder, ReadsAGifFrameThatFitsAndRefusesOneLargerThanItsScreenSays) {
     std::string stray = GifWithFrame(20000, 20000);
     stray.insert(stray.find('!'), 1, '\0');
     for (const std::string& gif : {GifWithFrame(20000, 20000), GifWithFrame(1, 4097), GifWithFrame(2, 1), stray}) {
-        EXPECT_FALSE(DecodeImage(Bytes(gif), "x", 4, 4, problem));
+        EXPECT_FALSE(DecodeImage(AsBytes(gif), "x", 4, 4, problem));
         EXPECT_TRUE(problem.starts_with("it could not be decoded: ")) << problem;
     }
 }
@@ -81,7 +81,7 @@ TEST(ImageDecoder, RefusesWhatIsNotAnImageOrTooLargeOrTruncated) {
     };
     for (const auto& c : cases) {
         std::string problem;
-        EXPECT_FALSE(DecodeImage(Bytes(c.bytes), "x", 200, 200, problem)) << c.label;
+        EXPECT_FALSE(DecodeImage(AsBytes(c.bytes), "x", 200, 200, problem)) << c.label;
         EXPECT_FALSE(problem.empty()) << c.label;
     }
 }

@@ -17,7 +17,7 @@ const Color kBackdrop{0.10f, 0.13f, 0.24f, 1.0f};
 const Color kCard{0.20f, 0.25f, 0.44f, 1.0f};
 const Color kCardInset{0.14f, 0.18f, 0.33f, 1.0f};
 const Color kRibbon{1.0f, 0.55f, 0.16f, 1.0f};
-const Color kGreen{0.29f, 0.78f, 0.36f, 1.0f};
+const Color kButtonGreen{0.29f, 0.78f, 0.36f, 1.0f};
 const Color kBlue{0.24f, 0.56f, 0.96f, 1.0f};
 const Color kPurple{0.62f, 0.36f, 0.92f, 1.0f};
 const Color kGold{1.0f, 0.80f, 0.20f, 1.0f};
@@ -105,7 +105,7 @@ SamplePanel BuildSamplePanel(World& world) {
     RectTransform* ring = b.Rect("Progress", c, {0.5f, 1.0f}, {-220, -590}, {250, 250});
     b.Picture(ring, BuiltinShape::Circle, kCardInset);
     RectTransform* fill = b.Rect("Fill", ring->transform(), {0.5f, 0.5f}, {0, 0}, {250, 250});
-    panel.ring = b.Picture(fill, BuiltinShape::Circle, kGreen);
+    panel.ring = b.Picture(fill, BuiltinShape::Circle, kButtonGreen);
     panel.ring->type = ImageType::Filled;
     panel.ring->fillMethod = FillMethod::Radial360;
     panel.ring->fillOrigin = 2;
@@ -136,7 +136,7 @@ SamplePanel BuildSamplePanel(World& world) {
     buttons->pivot = {0.5f, 0.0f};
     auto* stack = buttons->gameObject()->AddComponent<VerticalLayoutGroup>();
     stack->spacing = 36;
-    panel.play = b.WideButton("btnPlay", buttons->transform(), "Play", BuiltinShape::Arrow, kGreen);
+    panel.play = b.WideButton("btnPlay", buttons->transform(), "Play", BuiltinShape::Arrow, kButtonGreen);
     panel.shop = b.WideButton("btnShop", buttons->transform(), "Shop", BuiltinShape::Coin, kBlue);
     panel.video = b.WideButton("btnVideo", buttons->transform(), "Watch video", BuiltinShape::Lock, kPurple);
     panel.video->interactable = false;
