@@ -18,6 +18,13 @@ function(varnok_warnings target)
     # compiles without precompiled headers and keeps them.
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A unity file includes our .cpp files, so GCC takes each for a header and
+    # reports a class that uses a type of the file's anonymous namespace, as it
+    # would in a header shared by several files. Every file compiled alone
+    # (the tests build) still has the check where it means something.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(VARNOK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12's flow analysis sees sanitizer instrumentation as reads of
     # uninitialised memory inside std::variant, std::function and <regex>.
