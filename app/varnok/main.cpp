@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/varnok/game_script_host.h"
 #include "app/varnok/flight_recorder.h"
 #include "app/varnok/game_setup.h"
@@ -131,6 +135,13 @@ void RunWindow(std::unique_ptr<Session> made, const varnok::Options& options, va
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One malloc arena for every thread. glibc gives each thread that
+    // allocates while another holds the lock an arena of its own, and the
+    // software GL's drawing threads (one a processor) each kept one, about
+    // 3 MB resident in all; they allocate too rarely to wait on each other.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Static: a window run in a browser ends after main() has returned.
     static varnok::StartupTimeline timeline;
     static const varnok::ParseResult parsed =
