@@ -19,14 +19,15 @@ FontLibrary& FontLibrary::Instance() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (TTF_Font* font : faces_) {
+        if (font) TTF_CloseFont(font);
+    }
     if (initialised_) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (failed_[bold ? 1 : 0]) return nullptr;
+    const int face = bold ? 1 : 0;
+    if (failed_[face] || refused_.contains({pixelSize, bold})) return nullptr;
     if (!initialised_) {
         if (TTF_Init() != 0) {
             Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
@@ -35,14 +36,25 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
         }
         initialised_ = true;
     }
-    const std::string path = DataFolder::Join(bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font*& font = faces_[face];
     if (!font) {
-        Log::Error("Cannot open the font " + path + ": " + TTF_GetError());
-        failed_[bold ? 1 : 0] = true;
-        return nullptr;
+        const std::string path = DataFolder::Join(bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf");
+        font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!font) {
+            Log::Error("Cannot open the font " + path + ": " + TTF_GetError());
+            failed_[face] = true;
+            return nullptr;
+        }
+        sizes_[face] = pixelSize;
     }
-    fonts_.emplace(key, font);
+    if (sizes_[face] != pixelSize) {
+        if (TTF_SetFontSize(font, pixelSize) != 0) {
+            Log::Error("The font cannot be set to " + std::to_string(pixelSize) + " pixels: " + TTF_GetError());
+            refused_.insert({pixelSize, bold});
+            return nullptr;
+        }
+        sizes_[face] = pixelSize;
+    }
     return font;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,7 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // The game's fonts (DejaVu Sans and its bold face from the data folder's
-// fonts/), opened once per pixel size.
+// fonts/). Each face is opened once and set to the pixel size asked for, so
+// the font file's tables are held once, not once per size.
 class FontLibrary {
 public:
     static FontLibrary& Instance();
@@ -21,7 +22,8 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Null (with one error line per face) when the font cannot be opened.
+    // The face at `pixelSize` until the next call; null (with one error line
+    // per face, or per size the face refuses) when it cannot be had.
     TTF_Font* Get(int pixelSize, bool bold);
 
 private:
@@ -29,7 +31,9 @@ private:
 
     bool initialised_ = false;
     bool failed_[2] = {false, false};
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    TTF_Font* faces_[2] = {nullptr, nullptr};
+    int sizes_[2] = {0, 0};
+    std::set<std::pair<int, bool>> refused_;
 };
 
 enum class HorizontalAlign { Left, Center, Right };

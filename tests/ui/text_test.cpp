@@ -162,6 +162,30 @@ TEST_F(UiTest, WrappedTextGrowsDownwardsWithinItsWidth) {
     EXPECT_GT(label->renderedSize().x, 1000.0f);
 }
 
+// Each face is one font set to the size asked for: labels of several sizes
+// drawn in turn each get their own size's glyphs, the same every time.
+TEST_F(UiTest, LabelsOfDifferentSizesDrawnInTurnKeepTheirOwnGlyphs) {
+    const std::vector<TextRun> runs = {{"Level 30", std::nullopt}};
+    const auto draw = [&](int pixels, bool bold) {
+        TextStyle style;
+        style.pixelSize = pixels;
+        style.bold = bold;
+        TextBitmap bitmap = RasterizeText(runs, style);
+        EXPECT_TRUE(bitmap.texture);
+        return bitmap;
+    };
+    const TextBitmap small = draw(20, false);
+    const TextBitmap large = draw(60, false);
+    const TextBitmap boldSmall = draw(20, true);
+    EXPECT_GT(large.height, 2 * small.height);
+    EXPECT_GT(boldSmall.width, small.width);
+    const TextBitmap smallAgain = draw(20, false);
+    EXPECT_EQ(smallAgain.width, small.width);
+    EXPECT_EQ(smallAgain.height, small.height);
+    EXPECT_EQ(smallAgain.texture->pixels(), small.texture->pixels());
+    EXPECT_EQ(draw(60, false).texture->pixels(), large.texture->pixels());
+}
+
 TEST_F(UiTest, ARunawayLabelIsCutToABitmapOfBoundedSize) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0}, {400, 100});
