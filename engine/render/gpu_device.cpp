@@ -17,6 +17,13 @@ constexpr int kForgetAfterFrames = 600;
 
 constexpr GLuint kInstanceFirstAttribute = 3;  // four model columns, then the colour
 
+// A frame is handed to the GL in pieces of about this many vertices. A
+// software GL (llvmpipe) shades vertices and bins triangles on the calling
+// thread and fills pixels on its own threads only once it is handed the
+// work, so each flush lets them fill what is binned while the next piece is
+// shaded; a hardware GL just starts a little earlier.
+constexpr std::int64_t kFlushAfterVertices = 50000;
+
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
@@ -218,6 +225,7 @@ int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const Rende
     gl::CullFace(GL_BACK);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     bool skyDone = view.sky == nullptr;
+    std::int64_t unflushed = 0;  // vertices drawn since the last flush
     for (const engine::DrawBatch& batch : queue.batches()) {
         if (!skyDone && batch.blended) {
             DrawSky(view);
@@ -227,6 +235,11 @@ int GpuDevice::Draw(const RenderQueue& queue, const FrameView& view, const Rende
         if (batch.instanceCount == 0 || batch.subMesh >= static_cast<int>(batch.mesh->subMeshes().size())) continue;
         DrawBatch(batch);
         ++calls;
+        unflushed += static_cast<std::int64_t>(batch.instanceCount) * batch.mesh->vertexCount();
+        if (unflushed >= kFlushAfterVertices) {
+            gl::Flush();
+            unflushed = 0;
+        }
     }
     if (!skyDone) {
         DrawSky(view);
