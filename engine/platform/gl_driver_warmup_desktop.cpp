@@ -14,6 +14,7 @@ namespace {
 struct Worker {
     std::thread thread;
     void* display = nullptr;
+    int (*close)(void*) = nullptr;
     ~Worker() {
         if (thread.joinable()) thread.join();
     }
@@ -25,18 +26,18 @@ void WarmUp() {
     void* glx = dlopen("libGL.so.1", RTLD_NOW | RTLD_GLOBAL);
     if (!x11 || !glx) return;
     using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
     using DefaultScreen = int (*)(void*);
     using QueryExtensions = const char* (*)(void*, int);
     const auto open = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    const auto close = reinterpret_cast<CloseDisplay>(dlsym(x11, "XCloseDisplay"));
     const auto screen = reinterpret_cast<DefaultScreen>(dlsym(x11, "XDefaultScreen"));
     const auto query = reinterpret_cast<QueryExtensions>(dlsym(glx, "glXQueryExtensionsString"));
-    if (!open || !screen || !query) return;
+    if (!open || !close || !screen || !query) return;
     void* display = worker.display = open(nullptr);
     if (!display) return;
+    worker.close = close;
     // GLX's first question about a display loads and sets up its driver.
-    // The display stays open, and its driver loaded, while the program
-    // runs: closed, it made the display SDL opens next slower to set up by
-    // about as much as the warm-up saves.
     query(display, screen(display));
 }
 
@@ -56,6 +57,12 @@ void StartGlDriverWarmUp() {
 
 void FinishGlDriverWarmUp() {
     if (worker.thread.joinable()) worker.thread.join();
+}
+
+void EndGlDriverWarmUp() {
+    FinishGlDriverWarmUp();
+    if (worker.display) worker.close(worker.display);
+    worker.display = nullptr;
 }
 
 }  // namespace engine

@@ -6,4 +6,6 @@ void StartGlDriverWarmUp() {}
 
 void FinishGlDriverWarmUp() {}
 
+void EndGlDriverWarmUp() {}
+
 }  // namespace engine

@@ -70,6 +70,7 @@ std::unique_ptr<GlContext> GlContext::Create(const std::string& title, int width
         if (made->window_) SDL_DestroyWindow(made->window_);
         made->window_ = nullptr;
     }
+    EndGlDriverWarmUp();
     if (!made->context_) {
         Log::Error("Renderer: no OpenGL ES 3.0 or GL 3.3 context (" + failures + ")");
         return nullptr;  // the destructor gives the video subsystem back
