@@ -33,6 +33,7 @@ glm::mat4 PlacementProduct(const glm::mat4& a, const glm::mat4& b) {
 
 void PosedTransforms::Clear() {
     offsets_.clear();
+    worlds_.clear();
     used_ = 0;
     if (++frame_ == 0) {
         // After four billion frames the stamps start again from clean slots.
@@ -77,7 +78,7 @@ void PosedTransforms::Grow() {
 
 void PosedTransforms::SetOffset(const Transform& transform, const glm::mat4& offset) {
     Slot& s = SlotFor(transform);
-    if (s.offset == kNoOffset) {
+    if (s.offset == kNone) {
         s.offset = static_cast<std::uint32_t>(offsets_.size());
         offsets_.push_back(offset);
     } else {
@@ -86,14 +87,14 @@ void PosedTransforms::SetOffset(const Transform& transform, const glm::mat4& off
 }
 
 glm::mat4 PosedTransforms::World(const Transform& transform) {
-    if (const Slot* s = Find(transform); s && s->worked) return s->world;
+    if (const Slot* s = Find(transform); s && s->world != kNone) return worlds_[s->world];
     glm::mat4 m = LocalMatrix(transform);
     if (transform.parent()) m = PlacementProduct(World(*transform.parent()), m);
     // Found again: working out the parents may have moved the table.
     Slot& s = SlotFor(transform);
-    if (s.offset != kNoOffset) m = PlacementProduct(m, offsets_[s.offset]);
-    s.world = m;
-    s.worked = true;
+    if (s.offset != kNone) m = PlacementProduct(m, offsets_[s.offset]);
+    s.world = static_cast<std::uint32_t>(worlds_.size());
+    worlds_.push_back(m);
     return m;
 }
 

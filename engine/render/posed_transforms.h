@@ -22,13 +22,14 @@ public:
     glm::mat4 World(const Transform& transform);
 
 private:
-    static constexpr std::uint32_t kNoOffset = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // Slots are small, so a probe reads few cache lines: the matrices lie
+    // apart, in the order they were worked out.
     struct Slot {
         const Transform* key = nullptr;
         std::uint32_t frame = 0;  // the slot is empty unless this is the current frame
-        std::uint32_t offset = kNoOffset;
-        bool worked = false;  // `world` holds this frame's matrix
-        glm::mat4 world{1.0f};
+        std::uint32_t offset = kNone;
+        std::uint32_t world = kNone;  // index of this frame's matrix in worlds_, once worked out
     };
     // The slot of `transform` in this frame, made empty when it had none.
     Slot& SlotFor(const Transform& transform);
@@ -37,6 +38,7 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<glm::mat4> offsets_;
+    std::vector<glm::mat4> worlds_;
     std::uint32_t frame_ = 1;
     std::size_t used_ = 0;
 };
