@@ -1,11 +1,11 @@
 // A fresh page played by touch: the daily reward claimed on its button, Play
-// touched, a drag to the right steering the leader right, and the crowd
-// growing as it runs into the first group.
+// touched, the crowd growing as it runs into the first group, and drags
+// steering the leader left past the wall and right past the spikes.
 import { check } from '../lib/check.mjs';
 import { phoneContext } from '../lib/chromium.mjs';
 import { GamePage } from '../lib/game_page.mjs';
 
-export const name = 'a fresh page: claim the daily reward, play, steer right, the crowd grows';
+export const name = 'a fresh page: claim the daily reward, play, steer left and right past the obstacles, the crowd grows';
 
 export async function run({ browser, baseUrl, shots }) {
   const context = await phoneContext(browser);
@@ -31,15 +31,24 @@ export async function run({ browser, baseUrl, shots }) {
     state = await game.waitForState('the crowd growing', (d) => d.crowd > 1);
     const grown = state.crowd;
 
-    // Quickly, so the leader is clear of the wall across the middle ahead.
+    // The wall across the middle ahead is passed on its left, through the
+    // coins and the second group, clear of the spikes on the right; past the
+    // spikes a drag to the right steers the leader towards the third group.
+    const start = state.leader.position;
+    await game.drag([0.5, 0.75], [0.15, 0.75], 4);
+    state = await game.dump();
+    check(state.leader.position[0] < start[0] - 0.5, `a drag to the left moves the leader left (x ${start[0].toFixed(3)} -> ${state.leader.position[0].toFixed(3)})`);
+    state = await game.waitForState('the leader past the spikes', (d) => d.leader.position[2] > 74 || d.shown('retryUI'));
+    check(!state.shown('retryUI'), `the run goes on past the spikes (crowd ${state.crowd})`);
     const before = state.leader.position;
-    await game.drag([0.5, 0.75], [0.85, 0.75], 6);
+    await game.drag([0.3, 0.75], [0.7, 0.75], 4);
     state = await game.dump();
     const after = state.leader.position;
     check(after[0] > before[0] + 0.5, `a drag to the right moves the leader right (x ${before[0].toFixed(3)} -> ${after[0].toFixed(3)})`);
     check(after[2] > before[2], `the leader runs on (z ${before[2].toFixed(2)} -> ${after[2].toFixed(2)})`);
+    check(state.crowd > grown && !state.shown('retryUI'), `the crowd runs on, grown to ${state.crowd} from ${grown}`);
     await shots?.take(game, 'run');
-    return `coins 50, crowd 1 -> ${grown}, leader x ${before[0].toFixed(2)} -> ${after[0].toFixed(2)}`;
+    return `coins 50, crowd 1 -> ${grown} -> ${state.crowd}, leader x ${start[0].toFixed(2)} -> ${before[0].toFixed(2)} -> ${after[0].toFixed(2)}`;
   } finally {
     await context.close();
   }
