@@ -18,7 +18,8 @@ const wanted = process.argv.slice(2);
 const want = (part) => wanted.length === 0 || wanted.includes(part);
 const workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'varnok-web-bench-'));
 const CLOCK = '2026-12-22T09:30:00';
-const MB = 1024 * 1024;
+// The download budgets are in decimal megabytes.
+const MB = 1000 * 1000;
 const results = {};
 
 const median = (values) => {
