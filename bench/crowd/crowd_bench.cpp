@@ -153,14 +153,18 @@ BENCHMARK(BM_CrowdMidRun)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Iterations(k
 
 // The same run drawn in a 540 x 960 window (run it under xvfb-run) through a
 // camera riding behind the leader, at the game's distance or three times as
-// far, with the whole crowd laid in its view on the map's road. Its CPU time
-// is the whole process's, the GL's drawing threads included. With
-// VARNOK_BENCH_SHOT=PREFIX each run ends with PREFIX-SIZE-DISTANCE.png.
+// far, with the whole crowd laid in its view on the map's road. Frames are
+// kept for shots (drawn into an image of their own and copied to the window)
+// or, with `direct`, drawn straight into the window as the game draws them
+// when no script takes shots. Its CPU time is the whole process's, the GL's
+// drawing threads included. With VARNOK_BENCH_SHOT=PREFIX each kept run ends
+// with PREFIX-SIZE-DISTANCE.png.
 void BM_CrowdMidRunWindowed(benchmark::State& state) {
     RunningCrowd run(static_cast<int>(state.range(0)), CrowdPlace::InView);
     const auto distance = static_cast<float>(state.range(1));
     auto& render = run.world.GetSystem<engine::RenderSystem>();
-    if (!std::getenv("DISPLAY") || !render.OpenWindow("crowd_bench", 540, 960)) {
+    const auto frames = state.range(2) != 0 ? engine::WindowFrames::Direct : engine::WindowFrames::Kept;
+    if (!std::getenv("DISPLAY") || !render.OpenWindow("crowd_bench", 540, 960, 0, frames)) {
         state.SkipWithError("no display");
         return;
     }
@@ -174,15 +178,17 @@ void BM_CrowdMidRunWindowed(benchmark::State& state) {
     state.counters["draw_calls"] = render.drawCalls();
     state.counters["instances"] = render.instances();
     state.counters["vertices"] = static_cast<double>(render.vertices());
-    if (const char* prefix = std::getenv("VARNOK_BENCH_SHOT")) {
+    if (const char* prefix = std::getenv("VARNOK_BENCH_SHOT"); prefix && frames == engine::WindowFrames::Kept) {
         render.SaveScreenshot(std::string(prefix) + "-" + std::to_string(state.range(0)) + "-" +
                               std::to_string(state.range(1)) + ".png");
     }
 }
 BENCHMARK(BM_CrowdMidRunWindowed)
-    ->Args({200, 1})
-    ->Args({200, 3})
-    ->Args({1000, 1})
+    ->ArgNames({"figures", "distance", "direct"})
+    ->Args({200, 1, 0})
+    ->Args({200, 3, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 1, 1})
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

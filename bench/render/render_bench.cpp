@@ -90,7 +90,10 @@ struct CrowdScene {
 // Each iteration is one whole frame (world step and draw) at 540 x 960, shown
 // in a window when there is a display (run it under xvfb-run), else drawn
 // off-screen and read back; with or without multisampling, and with the
-// panel unchanged or with labels that change every frame. Its CPU time is the
+// panel unchanged or with labels that change every frame, and in a window
+// either kept for shots (each frame drawn into an image of its own and copied
+// to the window) or, as the game draws when no script takes shots, straight
+// into the window (`direct`, no multisampling). Its CPU time is the
 // whole process's, the GL's drawing threads included: the work a frame takes,
 // which a busy machine stretches less than the time it waits for.
 void BM_CrowdFrame(benchmark::State& state) {
@@ -100,7 +103,9 @@ void BM_CrowdFrame(benchmark::State& state) {
     auto& render = world.GetSystem<engine::RenderSystem>();
     const bool windowed = std::getenv("DISPLAY") != nullptr;
     if (!windowed) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const bool ready = windowed ? render.OpenWindow("render_bench", 540, 960, samples) : render.CreateOffscreen(540, 960, samples);
+    const auto frames = state.range(2) != 0 ? engine::WindowFrames::Direct : engine::WindowFrames::Kept;
+    const bool ready = windowed ? render.OpenWindow("render_bench", 540, 960, samples, frames)
+                                : render.CreateOffscreen(540, 960, samples);
     if (!ready) {
         state.SkipWithError("no GL context");
         return;
@@ -118,15 +123,19 @@ void BM_CrowdFrame(benchmark::State& state) {
     state.counters["draw_calls"] = render.drawCalls();
     state.counters["instances"] = render.instances();
     state.counters["vertices"] = static_cast<double>(render.vertices());
-    if (const char* shot = std::getenv("VARNOK_BENCH_SHOT")) render.SaveScreenshot(shot);
+    if (const char* shot = std::getenv("VARNOK_BENCH_SHOT"); shot && frames == engine::WindowFrames::Kept) {
+        render.SaveScreenshot(shot);
+    }
     engine::RenderSettings::Reset();
 }
 BENCHMARK(BM_CrowdFrame)
-    ->ArgNames({"samples", "changing_panel"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({4, 0})
-    ->Args({4, 1})
+    ->ArgNames({"samples", "changing_panel", "direct"})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({4, 0, 0})
+    ->Args({4, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->MeasureProcessCPUTime()
