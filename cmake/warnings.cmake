@@ -25,6 +25,12 @@ function(varnok_warnings target)
     # (the tests build) still has the check where it means something.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+  if(EMSCRIPTEN)
+    # The browser's C++ library has coroutines only as <experimental/coroutine>
+    # (engine/core/std_compat.h), which its clang reports as deprecated in
+    # C++20 at every use; and emscripten's EM_ASM names its arguments $0, $1.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+  endif()
   if(VARNOK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12's flow analysis sees sanitizer instrumentation as reads of
     # uninitialised memory inside std::variant, std::function and <regex>.
