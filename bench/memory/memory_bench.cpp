@@ -22,11 +22,8 @@
 // program cache, an empty driver shader cache. SecondRun launches onto the
 // folders one earlier launch filled (the usual start of a player's day).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -40,9 +37,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/game_launch.h"
 #include "engine/prefs/player_prefs.h"
-
-extern char** environ;
 
 namespace {
 
@@ -114,26 +110,9 @@ std::optional<Launch> LaunchGame(const std::string& executable, const fs::path& 
     const std::string prefs = (folder / "prefs.db").string();
     const std::string script = (folder / "level30.jsonl").string();
     std::ofstream(script) << kScript;
-    std::vector<std::string> args = {executable, "--window", "540x960", "--seconds", kSeconds,
-                                     "--prefs",  prefs,      "--script", script};
-    std::vector<std::string> env = {"XDG_CACHE_HOME=" + (folder / "cache").string()};
-    for (char** e = environ; *e; ++e) {
-        if (!std::string(*e).starts_with("XDG_CACHE_HOME=")) env.emplace_back(*e);
-    }
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    for (auto& e : env) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return std::nullopt;
+    const pid_t pid = bench_support::SpawnGame(
+        executable, {"--window", "540x960", "--seconds", kSeconds, "--prefs", prefs, "--script", script}, folder, -1);
+    if (pid < 0) return std::nullopt;
 
     Launch launch;
     int status = 0;
@@ -164,10 +143,7 @@ void WriteLevel30Store(const fs::path& folder) {
     engine::PlayerPrefs::Close();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
+using bench_support::Median;
 
 // The launches of one build, in folders of its own under `root`, and their figures.
 struct Series {

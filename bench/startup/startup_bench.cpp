@@ -15,7 +15,6 @@
 // conditions, and `baseline_ms` and `ratio` (this build over that one) follow.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +27,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/game_launch.h"
 
 namespace {
 
@@ -47,31 +46,14 @@ struct Launch {
 // `seconds` of its clock. Nothing when it does not start or never says its
 // first frame is shown.
 std::optional<Launch> LaunchGame(const std::string& executable, const fs::path& folder, const std::string& seconds) {
+    // Both ends close in the child; its copy of the write end as standard error stays open.
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
-    const std::string prefs = (folder / "prefs.db").string();
-    std::vector<std::string> args = {executable, "--seconds", seconds, "--prefs", prefs};
-    std::vector<std::string> env = {"XDG_CACHE_HOME=" + (folder / "cache").string()};
-    for (char** e = environ; *e; ++e) {
-        if (!std::string(*e).starts_with("XDG_CACHE_HOME=")) env.emplace_back(*e);
-    }
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    for (auto& e : env) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = bench_support::SpawnGame(executable, {"--seconds", seconds, "--prefs", (folder / "prefs.db").string()},
+                                               folder, pipeEnds[1]);
     close(pipeEnds[1]);
-    if (spawned != 0) {
+    if (pid < 0) {
         close(pipeEnds[0]);
         return std::nullopt;
     }
@@ -92,10 +74,7 @@ std::optional<Launch> LaunchGame(const std::string& executable, const fs::path& 
     return launch;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
+using bench_support::Median;
 
 // The launches of one build, in folders of its own under `root`.
 struct Series {
