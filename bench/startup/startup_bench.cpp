@@ -106,15 +106,11 @@ struct Series {
 };
 
 void RunLaunches(benchmark::State& state, bool primed) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run -a");
-        return;
-    }
-    const fs::path root = fs::temp_directory_path() / ("varnok-startup-bench-" + std::to_string(getpid()));
+    if (!bench_support::HasDisplay(state)) return;
+    const fs::path root = bench_support::LaunchRoot("startup-bench");
     Series ours(VARNOK_EXECUTABLE, root / "build");
-    const char* baselinePath = std::getenv("VARNOK_BENCH_BASELINE");
     std::optional<Series> baseline;
-    if (baselinePath && *baselinePath) baseline.emplace(baselinePath, root / "baseline");
+    if (const std::string other = bench_support::BaselineBuild(); !other.empty()) baseline.emplace(other, root / "baseline");
     int run = 0;
     for (auto _ : state) {
         const std::optional<Launch> launch = ours.Next(primed, run);

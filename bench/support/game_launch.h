@@ -4,11 +4,13 @@
 // driver and shader caches in a folder of the launch's own, and the median
 // of their figures.
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +49,24 @@ inline pid_t SpawnGame(const std::string& executable, const std::vector<std::str
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : -1;
+}
+
+// The game opens a window: without a display the benchmark is skipped with one line.
+inline bool HasDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY")) return true;
+    state.SkipWithError("no display: run under xvfb-run -a");
+    return false;
+}
+
+// The folder under which one run of benchmark `name` keeps its launches' folders.
+inline std::filesystem::path LaunchRoot(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("varnok-" + name + "-" + std::to_string(getpid()));
+}
+
+// The other build VARNOK_BENCH_BASELINE names, launched by turns with this one; empty without it.
+inline std::string BaselineBuild() {
+    const char* path = std::getenv("VARNOK_BENCH_BASELINE");
+    return path ? path : "";
 }
 
 inline double Median(std::vector<double> values) {
