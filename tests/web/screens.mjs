@@ -16,8 +16,8 @@ const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'varnok-web-shots-'));
 fs.writeFileSync(path.join(dir, 'win.jsonl'), [
   { t: 0.3, tap: 'panelDaily/Card/btnClose' },
   { t: 0.5, tap: 'btnPlay' },
-  { t: 2.2, drag: { from: [0.5, 0.7], to: [0.05, 0.7], seconds: 0.6 } },
-  { t: 8.5, drag: { from: [0.5, 0.7], to: [0.95, 0.7], seconds: 0.6 } },
+  { t: 2.2, drag: { from: [0.5, 0.7], to: [0.325, 0.7], seconds: 0.6 } },
+  { t: 8.5, drag: { from: [0.5, 0.7], to: [0.675, 0.7], seconds: 0.6 } },
 ].map((l) => JSON.stringify(l)).join('\n') + '\n');
 
 const files = await serveFolder(dir);
